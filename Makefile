@@ -1,0 +1,31 @@
+# The two commands of the README. Both install what is missing, then build.
+JOBS ?= $(shell nproc)
+BUILD_RUN  ?= build/release
+BUILD_TEST ?= build/test
+
+.PHONY: run test deps build-run build-test bench clean
+
+deps:
+	@tools/install-deps.sh
+
+build-run: deps
+	cmake -S . -B $(BUILD_RUN) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD_RUN) -j $(JOBS) --target zeri
+
+run: build-run
+	$(BUILD_RUN)/app/zeri $(ARGS)
+
+build-test: deps
+	cmake -S . -B $(BUILD_TEST) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZERI_SANITIZE=ON
+	cmake --build $(BUILD_TEST) -j $(JOBS)
+
+test: build-test
+	cd $(BUILD_TEST) && ctest --output-on-failure -j $(JOBS) --timeout 600
+
+bench: deps
+	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release
+	cmake --build build/bench -j $(JOBS)
+	@for b in build/bench/tests/bench/*_bench; do echo "== $$b"; $$b; done
+
+clean:
+	rm -rf build
