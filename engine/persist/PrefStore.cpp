@@ -30,7 +30,7 @@ PrefStore& PrefStore::Shared() {
     return *slot;
 }
 
-void PrefStore::RebindShared() { SharedSlot() = std::make_unique<PrefStore>(DataFolder::Join(kFileName)); }
+void PrefStore::ReleaseShared() { SharedSlot().reset(); }
 
 bool PrefStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
 

@@ -19,8 +19,9 @@ public:
 
     /// The process-wide store, in DataFolder::Join("prefs.json"), loaded on first use.
     static PrefStore& Shared();
-    /// Points the shared store at the current data folder and reloads it (after SetOverride).
-    static void RebindShared();
+    /// Drops the shared store; the next Shared() loads it from the data folder as it is then
+    /// (call after DataFolder::SetOverride if Shared() was already used).
+    static void ReleaseShared();
 
     bool HasKey(std::string_view key) const;
     /// The stored value, or def when the key is missing or holds another type.
