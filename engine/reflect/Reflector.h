@@ -229,10 +229,15 @@ public:
         f.typeName = ReflectedTypeName(typeid(F));
         f.get = [member](const void* self) { return ToValue(static_cast<const T*>(self)->*member); };
         f.set = [member](void* self, const Value& v, std::string& err) {
-            F tmp = static_cast<T*>(self)->*member;
-            if (!FromValue(v, tmp, err)) return false;
-            static_cast<T*>(self)->*member = std::move(tmp);
-            return true;
+            if constexpr (HasOwnValueCodec<F>) {
+                // In place: such types (event lists) keep run-time state that a copy must not fork.
+                return (static_cast<T*>(self)->*member).FromValue(v, err);
+            } else {
+                F tmp = static_cast<T*>(self)->*member;
+                if (!FromValue(v, tmp, err)) return false;
+                static_cast<T*>(self)->*member = std::move(tmp);
+                return true;
+            }
         };
         info_.fields.push_back(std::move(f));
         return *this;
