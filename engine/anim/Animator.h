@@ -35,6 +35,8 @@ public:
     ~Animator();
     Animator(const Animator&) = delete;
     Animator& operator=(const Animator&) = delete;
+    Animator(Animator&&) = default;
+    Animator& operator=(Animator&&) = default;
 
     /// Replaces the controller: default parameters, default states, new behaviours, no bindings.
     void SetController(std::shared_ptr<const AnimController> controller);

@@ -151,6 +151,7 @@ TEST(Animator, EventsFireOncePerPassInTimeOrder) {
         {"loop in frames", true, {0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f}, "A(0)B(2)CA(0)B(2)CA(0)"},
         {"loop in one big step", true, {2.1f}, "A(0)B(2)CA(0)B(2)CA(0)"},
         {"nothing before the first update", false, {}, ""},
+        {"replayed from the start", false, {0.75f, -1, 0.25f}, "A(0)B(2)A(0)"},
     };
     auto make = [](bool loop) {
         return Controller(std::string(R"({"clips": [{"name": "Clip", "length": 1, "loop": )") + (loop ? "true" : "false") +
@@ -167,9 +168,70 @@ TEST(Animator, EventsFireOncePerPassInTimeOrder) {
             if (auto* i = std::get_if<int>(&e.arg)) got += "(" + std::to_string(*i) + ")";
             if (auto* f = std::get_if<float>(&e.arg)) got += "(" + std::to_string(static_cast<int>(*f)) + ")";
         });
-        for (float dt : k.steps) a.Update(dt);
+        for (float dt : k.steps) {
+            if (dt < 0) a.Play("S");
+            else a.Update(dt);
+        }
         EXPECT_EQ(got, k.expected);
     }
+}
+
+TEST(Animator, AnyStateTransitionReentersOnlyWhenAllowed) {
+    for (bool self : {false, true}) {
+        SCOPED_TRACE(self);
+        auto c = Controller(std::string(R"({"parameters": [{"name": "Hit", "type": "trigger"}],
+            "clips": [{"name": "Hurt", "length": 1}],
+            "states": [{"name": "Idle"}, {"name": "Hurt", "clip": "Hurt"}],
+            "anyState": [{"to": "Hurt", "when": ["Hit"], "canTransitionToSelf": )") + (self ? "true" : "false") + "}]}");
+        Animator a(c);
+        int hurtEnters = 0;
+        a.AddStateListener([&](AnimStateChange ch, const AnimStateInfo& s) {
+            hurtEnters += ch == AnimStateChange::Entered && s.IsName("Hurt");
+        });
+        a.SetTrigger("Hit");
+        a.Update(kFrame);
+        a.Update(0.5f);
+        a.SetTrigger("Hit");
+        a.Update(kFrame);
+        EXPECT_EQ(hurtEnters, self ? 2 : 1);
+        EXPECT_EQ(a.IsTriggerSet("Hit"), !self);  // a transition that did not fire uses nothing up
+        EXPECT_EQ(a.CurrentStateInfo().normalizedTime > 0.5f, !self);
+    }
+}
+
+TEST(Animator, AnEventThatPlaysAnotherStateEndsTheOldClipsEvents) {
+    auto c = Controller(R"({"clips": [{"name": "Clip", "length": 1, "events": [
+            {"time": 0.2, "method": "Jump"}, {"time": 0.4, "method": "Late"}]}],
+        "states": [{"name": "S", "clip": "Clip"}, {"name": "T"}]})");
+    Animator a(c);
+    std::string got;
+    a.OnEvent([&](const AnimEvent& e) {
+        got += e.method + " ";
+        if (e.method == "Jump") a.Play("T");
+    });
+    a.Update(1.f);
+    EXPECT_EQ(got, "Jump ");
+    EXPECT_EQ(StateOf(a), "T");
+}
+
+TEST(Animator, LayersRunApartAndTheLaterOneWins) {
+    auto c = Controller(R"({
+        "clips": [{"name": "Low", "tracks": [{"property": "x", "type": "float", "keys": [[0, 1]]},
+                                             {"property": "y", "type": "float", "keys": [[0, 1]]}]},
+                  {"name": "High", "tracks": [{"property": "x", "type": "float", "keys": [[0, 2]]}]}],
+        "layers": [{"name": "Base", "states": [{"name": "Low", "clip": "Low"}]},
+                   {"name": "Top", "states": [{"name": "Empty"}, {"name": "High", "clip": "High"}]}]})");
+    Animator a(c);
+    RecordingBinder binder;
+    a.Bind(binder);
+    a.Update(kFrame);
+    EXPECT_FLOAT_EQ(binder.Float(":x"), 1.f);
+    a.Play("High", 1);
+    a.Update(kFrame);
+    EXPECT_FLOAT_EQ(binder.Float(":x"), 2.f);
+    EXPECT_FLOAT_EQ(binder.Float(":y"), 1.f);
+    EXPECT_EQ(StateOf(a, 0), "Low");
+    EXPECT_EQ(StateOf(a, 1), "High");
 }
 
 class CountingBehaviour : public StateBehaviour {
