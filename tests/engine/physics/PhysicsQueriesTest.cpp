@@ -1,6 +1,10 @@
 #include "engine/physics/PhysicsWorld2D.h"
 
+#include "engine/log/Log.h"
+
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include <limits>
 
@@ -183,6 +187,45 @@ TEST_F(PhysicsQueries, ShapesMatchTheirOutlines) {
     EXPECT_NEAR(bounds.max.x, 0.5f, 1e-4f);
     EXPECT_NEAR(bounds.min.y, 6, 1e-4f);
     EXPECT_NEAR(bounds.max.y, 8, 1e-4f);
+}
+
+TEST_F(PhysicsQueries, ManyCornerOutlinesAreSplit) {
+    // A clockwise 16-gon of radius 2 (more corners than one library polygon holds) and a
+    // 5-point star (concave) beside it.
+    std::vector<Vec2> round, star;
+    for (int i = 0; i < 16; ++i) {
+        float a = -i * 2 * kPi / 16;
+        round.push_back({2 * std::cos(a), 2 * std::sin(a)});
+    }
+    for (int i = 0; i < 10; ++i) {
+        float a = kPi / 2 + i * kPi / 5, r = i % 2 ? 0.8f : 2.f;
+        star.push_back({r * std::cos(a), r * std::sin(a)});
+    }
+    world.CreateCollider(world.CreateBody(), {.shape = ColliderShape2D::Polygon(round), .key = 1});
+    world.CreateCollider(world.CreateBody({.position = {10, 0}}), {.shape = ColliderShape2D::Polygon(star), .key = 2});
+    struct Case { Vec2 at; std::uint64_t key; };
+    const Case cases[] = {
+        {{0, 0}, 1}, {{1.9f, 0}, 1}, {{-1.3f, 1.3f}, 1}, {{1.5f, 1.5f}, 0},
+        {{10, 0}, 2}, {{10, 1.9f}, 2}, {{10, -1.5f}, 0},  // between two lower points
+        {{10.9f, 0.9f}, 0},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.at.x << "," << k.at.y);
+        EXPECT_EQ(ClickKey(k.at, LayerMask::Everything()), k.key);
+    }
+}
+
+TEST_F(PhysicsQueries, DegenerateShapesAreSafe) {
+    Log::ClearRecord();
+    BodyId b = world.CreateBody({.type = BodyType2D::Dynamic});
+    ColliderId flat = world.CreateCollider(b, {.shape = ColliderShape2D::Polygon({{0, 0}, {1, 0}, {2, 0}}), .key = 1});
+    world.CreateCollider(b, {.shape = ColliderShape2D::Box({0, 0}), .key = 2});
+    world.CreateCollider(b, {.shape = ColliderShape2D::Circle(0), .key = 3});
+    world.CreateCollider(b, {.shape = ColliderShape2D::Polygon({}), .key = 4});
+    for (int i = 0; i < 10; ++i) world.Step(1.f / 60);
+    EXPECT_TRUE(world.IsValid(flat));
+    EXPECT_FALSE(world.RayCast2D({1, 5}, {0, -1}, 100, LayerMask::Everything()).key == 1);
+    EXPECT_FALSE(Log::Record().empty());  // the empty polygons are reported
 }
 
 TEST_F(PhysicsQueries, StaleIdsAreInert) {
