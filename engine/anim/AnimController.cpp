@@ -496,6 +496,7 @@ private:
                 c.op = negated ? AnimCompare::NotSet : AnimCompare::Set;
                 return c;
             }
+            if (type == AnimParamType::Trigger) Fail(where, "'" + name + "' is a trigger: it cannot be negated");
             Fail(where, "'" + name + "' needs a comparison such as \"" + name + " == 1\"");
         }
         if (type == AnimParamType::Trigger || type == AnimParamType::Bool)

@@ -32,7 +32,15 @@ const std::string& Animator::Name() const {
     return controller_ ? controller_->name : kNone;
 }
 
+bool Animator::Busy(const char* what) const {
+    if (!updating_ && dispatchDepth_ == 0) return false;
+    // Would pull states, behaviours or sinks from under the loop that is calling back.
+    Log::Error("Animator '{0}': {1} from inside its own update or callbacks is refused", Name(), what);
+    return true;
+}
+
 void Animator::SetController(std::shared_ptr<const AnimController> controller) {
+    if (Busy("replacing the controller")) return;
     controller_ = std::move(controller);
     behaviours_.clear();
     sinks_.clear();
@@ -58,7 +66,7 @@ void Animator::SetController(std::shared_ptr<const AnimController> controller) {
 }
 
 void Animator::Bind(AnimBinder& binder) {
-    if (!controller_) return;
+    if (!controller_ || Busy("binding")) return;
     for (std::size_t i = 0; i < controller_->bindings.size(); ++i) {
         const auto& b = controller_->bindings[i];
         sinks_[i] = binder.Bind(b.path, b.property, b.type);
@@ -69,11 +77,12 @@ void Animator::Bind(AnimBinder& binder) {
 }
 
 void Animator::Unbind() {
+    if (Busy("unbinding")) return;
     for (auto& s : sinks_) s.reset();
 }
 
 void Animator::Reset() {
-    if (!controller_) return;
+    if (!controller_ || Busy("resetting")) return;
     ++generation_;
     values_.clear();
     for (const auto& p : controller_->parameters)
@@ -273,12 +282,12 @@ void Animator::RemoveStateListener(int id) {
 }
 
 void Animator::Notify(AnimStateChange change, const AnimStateInfo& info) {
+    ++dispatchDepth_;
     for (auto& b : behaviours_) {
         if (b.layer != info.layer || controller_->layers[b.layer].states[b.state].hash != info.nameHash) continue;
         if (change == AnimStateChange::Entered) b.instance->OnStateEnter(*this, info);
         else b.instance->OnStateExit(*this, info);
     }
-    ++dispatchDepth_;
     // By index with a copy of each callback: listeners may be added or removed meanwhile.
     for (std::size_t i = 0; i < listeners_.size(); ++i) {
         if (listeners_[i].id == 0 || !listeners_[i].callback) continue;
@@ -325,9 +334,8 @@ void Animator::Update(float dt) {
             Notify(AnimStateChange::Entered, CurrentStateInfo(l));
         }
     }
-    for (int l = 0; l < static_cast<int>(layers_.size()) && controller_; ++l) {
+    for (int l = 0; l < static_cast<int>(layers_.size()); ++l) {
         Advance(l, static_cast<double>(dt) * speed_);
-        if (!controller_) break;
         unsigned gen = generation_;
         for (auto& b : behaviours_) {
             if (b.layer != l || b.state != layers_[l].state) continue;
@@ -337,7 +345,7 @@ void Animator::Update(float dt) {
         TryTransitions(l);
     }
     updating_ = false;
-    if (controller_) WritePose();
+    WritePose();
 }
 
 void Animator::Advance(int layer, double dt) {
@@ -378,9 +386,11 @@ void Animator::FireEvents(int layer, double from, double to) {
             L.eventCursor = at;
             if (onEvent_) {
                 EventCallback cb = onEvent_;
+                ++dispatchDepth_;
                 cb(ev);
+                --dispatchDepth_;
             }
-            if (gen != generation_ || !controller_) return;
+            if (gen != generation_) return;
         }
     }
     L.eventCursor = std::max(L.eventCursor, to);
@@ -443,6 +453,10 @@ double Animator::SampleTime(int layer, int state, double time) const {
 }
 
 void Animator::WritePose() {
+    // A sink that plays a state gets its pose on the next update, not in the middle of this one.
+    if (writingPose_) return;
+    writingPose_ = true;
+    ++dispatchDepth_;
     for (int l = 0; l < static_cast<int>(layers_.size()); ++l) {
         const LayerState& L = layers_[l];
         touched_.clear();
@@ -471,6 +485,8 @@ void Animator::WritePose() {
             if (sinks_[b]) sinks_[b]->Set(pose_[b]);
         }
     }
+    --dispatchDepth_;
+    writingPose_ = false;
 }
 
 }  // namespace engine

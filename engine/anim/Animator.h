@@ -6,6 +6,8 @@
 // Disabled: Update does nothing (the owning component does not call it), parameters and
 // states are kept, and re-enabling resumes where it stopped. Names the controller lacks
 // are logged once per name per controller: "Animator '<controller>': no parameter named 'X'".
+// Callbacks (events, listeners, behaviours, sinks) may set parameters and play states; replacing
+// the controller, binding or resetting from inside them is refused with an error.
 
 #include "engine/anim/AnimBinder.h"
 #include "engine/anim/AnimController.h"
@@ -148,6 +150,7 @@ private:
     double SampleTime(int layer, int state, double time) const;
     void WritePose();
     bool CheckLayer(int layer) const;
+    bool Busy(const char* what) const;
 
     std::shared_ptr<const AnimController> controller_;
     std::vector<float> values_;  // parameter values; triggers 0/1
@@ -164,6 +167,7 @@ private:
     unsigned generation_ = 0;  // bumped by every state change; lets callers see a nested Play
     bool enabled_ = true;
     bool updating_ = false;
+    bool writingPose_ = false;
     float speed_ = 1;
 };
 
