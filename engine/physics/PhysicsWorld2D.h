@@ -1,11 +1,10 @@
 #pragma once
-// The 2D physics world: bodies (static, kinematic, dynamic) carrying colliders (box, circle,
-// polygon) that may be triggers, stepped on the scaled fixed step, with trigger enter/exit
-// reports after each step and the pointer queries (ray cast, point overlap) the click
-// dispatch needs. Plain values only: the caller names each collider with a 64-bit key and
-// a draw-order sort key, and maps keys back to its own objects.
-// Contacts follow the usual rule: a pair touches only if one of its bodies is dynamic, so
-// kinematic-vs-static and kinematic-vs-kinematic pairs never report trigger enter or exit.
+// The 2D physics world: static, kinematic and dynamic bodies carrying box, circle and polygon
+// colliders (triggers or solid), stepped on the scaled fixed step, with trigger enter/exit
+// reports after each step and the pointer queries of the click dispatch. Plain values only:
+// the caller names each collider with a 64-bit key and a draw-order sort key.
+// A pair touches only if one body is dynamic (kinematic-vs-static never reports); bodies
+// never sleep, and a dynamic body's mass is its own (default 1 kg), not its colliders' area.
 
 #include "engine/math/Vec.h"
 #include "engine/physics/Layers.h"
