@@ -83,7 +83,7 @@ TEST_F(AnimControllerLoad, ErrorsNameTheFileAndTheField) {
 TEST_F(AnimControllerLoad, ClipsKeepAuthoredOrderAndFilesCanBeRetargeted) {
     auto c = test::Controller(R"({
         "clips": [
-            {"name": "Zeta", "length": 2},
+            {"name": "Zeta", "length": 2},  // comments are allowed in content
             {"file": "common/Pop.clip.json", "name": "IconPop", "path": "Icon"},
             {"name": "Alpha", "events": [{"time": 0.75, "method": "Done"}]}
         ],

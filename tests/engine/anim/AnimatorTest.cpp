@@ -214,6 +214,23 @@ TEST(Animator, AnEventThatPlaysAnotherStateEndsTheOldClipsEvents) {
     EXPECT_EQ(StateOf(a), "T");
 }
 
+TEST(Animator, ReplacingTheControllerFromACallbackIsRefused) {
+    Log::ClearRecord();
+    auto c = Controller(R"({"name": "Meter", "parameters": [{"name": "Go", "type": "trigger"}],
+        "states": [{"name": "A", "transitions": [{"to": "B", "when": ["Go"]}]}, {"name": "B"}]})");
+    Animator a(c);
+    a.AddStateListener([&](AnimStateChange ch, const AnimStateInfo&) {
+        if (ch == AnimStateChange::Exited) a.SetController(nullptr);
+        else a.Reset();
+    });
+    a.Update(kFrame);
+    a.SetTrigger("Go");
+    a.Update(kFrame);
+    EXPECT_EQ(StateOf(a), "B");
+    EXPECT_EQ(CountLog("Animator 'Meter': replacing the controller from inside its own update or callbacks is refused"), 1);
+    EXPECT_EQ(CountLog("Animator 'Meter': resetting from inside"), 2);
+}
+
 TEST(Animator, LayersRunApartAndTheLaterOneWins) {
     auto c = Controller(R"({
         "clips": [{"name": "Low", "tracks": [{"property": "x", "type": "float", "keys": [[0, 1]]},
