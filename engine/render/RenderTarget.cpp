@@ -1,0 +1,89 @@
+#include "engine/render/RenderTarget.h"
+
+#include "engine/log/Log.h"
+#include "engine/render/detail/GlInternal.h"
+
+namespace engine {
+
+using namespace render_detail;
+
+RenderTarget::RenderTarget(int width, int height) : width_(std::max(1, width)), height_(std::max(1, height)) {
+    if (LiveContext()) Create();
+}
+
+RenderTarget::~RenderTarget() { Release(); }
+
+void RenderTarget::Create() {
+    if (fbo_ || !LiveContext()) return;
+    context_ = LiveContext();
+    // The colour texture object survives release and resize: materials hold on to it.
+    if (color_ && color_->IsValid()) {
+        if (color_->Width() != width_ || color_->Height() != height_) color_->Resize(width_, height_);
+    } else {
+        color_ = Texture::Create(width_, height_, nullptr);
+    }
+    if (!color_) return;
+    glGenRenderbuffers(1, &depthStencil_);
+    glBindRenderbuffer(GL_RENDERBUFFER, depthStencil_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width_, height_);
+    glGenFramebuffers(1, &fbo_);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_->Handle(), 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthStencil_);
+    GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+    if (status != GL_FRAMEBUFFER_COMPLETE) Log::Error("render target {0}x{1} incomplete (0x{2:x})", width_, height_, status);
+    glClearColor(0, 0, 0, 0);
+    glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void RenderTarget::Resize(int width, int height) {
+    width = std::max(1, width);
+    height = std::max(1, height);
+    if (width == width_ && height == height_) return;
+    Release();
+    width_ = width;
+    height_ = height;
+    Create();
+}
+
+void RenderTarget::Release() {
+    if (CanDelete(context_)) {
+        if (fbo_) glDeleteFramebuffers(1, &fbo_);
+        if (depthStencil_) glDeleteRenderbuffers(1, &depthStencil_);
+    }
+    fbo_ = depthStencil_ = 0;
+    context_ = 0;
+}
+
+const std::shared_ptr<Texture>& RenderTarget::ColorTexture() {
+    Create();
+    return color_;
+}
+
+void RenderTarget::Bind() {
+    Create();
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+    glViewport(0, 0, width_, height_);
+}
+
+void RenderTarget::BindScreen(int width, int height) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width, height);
+}
+
+Image RenderTarget::ReadPixels() {
+    Image img(width_, height_);
+    if (!LiveContext()) return img;
+    Create();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, img.Data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    return img;
+}
+
+bool RenderTarget::SavePng(const std::string& path) { return ReadPixels().SavePng(path); }
+
+}  // namespace engine

@@ -1,0 +1,270 @@
+#include "engine/render/SpriteBatcher.h"
+
+#include "engine/log/Log.h"
+#include "engine/render/Camera2D.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/detail/GlInternal.h"
+#include "engine/render/detail/MaterialBinding.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace engine {
+
+using namespace render_detail;
+
+struct SpriteBatcher::Vertex {
+    float x, y, z;
+    float u, v;
+    std::uint8_t r, g, b, a;
+};
+
+namespace {
+
+struct Corner { Vec3 p; float u, v; };
+
+// The four corners of a quad in world space, counter-clockwise from the lower-left.
+void QuadCorners(const Mat4& m, Vec2 size, Vec2 pivot, Rect uv, bool flipX, bool flipY, Corner out[4]) {
+    const float x0 = -pivot.x * size.x, y0 = -pivot.y * size.y;
+    const float x1 = x0 + size.x, y1 = y0 + size.y;
+    float u0 = uv.x, u1 = uv.x + uv.width, v0 = uv.y, v1 = uv.y + uv.height;
+    if (flipX) std::swap(u0, u1);
+    if (flipY) std::swap(v0, v1);
+    auto tp = [&](float x, float y) {
+        return Vec3{m(0, 0) * x + m(0, 1) * y + m(0, 3), m(1, 0) * x + m(1, 1) * y + m(1, 3), m(2, 0) * x + m(2, 1) * y + m(2, 3)};
+    };
+    out[0] = {tp(x0, y0), u0, v0};
+    out[1] = {tp(x1, y0), u1, v0};
+    out[2] = {tp(x1, y1), u1, v1};
+    out[3] = {tp(x0, y1), u0, v1};
+}
+
+std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); }
+
+}  // namespace
+
+SpriteDrawItem SpriteItem(const Sprite& sprite, const Mat4& world, Color color) {
+    SpriteDrawItem item;
+    item.texture = sprite.texture.get();
+    item.uv = sprite.UvRect();
+    item.world = world;
+    item.size = sprite.Size();
+    item.pivot = sprite.pivot;
+    item.color = color;
+    return item;
+}
+
+SpriteMaskItem MaskItem(const Sprite& sprite, const Mat4& world) {
+    SpriteMaskItem mask;
+    mask.texture = sprite.texture.get();
+    mask.uv = sprite.UvRect();
+    mask.world = world;
+    mask.size = sprite.Size();
+    mask.pivot = sprite.pivot;
+    return mask;
+}
+
+Bounds ItemBounds(const SpriteDrawItem& item) {
+    Corner c[4];
+    QuadCorners(item.world, item.size, item.pivot, item.uv, false, false, c);
+    Bounds b{c[0].p, c[0].p};
+    for (auto& k : c) b.Encapsulate({k.p, k.p});
+    return b;
+}
+
+std::vector<std::uint32_t> DrawList::DrawOrder(std::uint32_t cullingMask) const {
+    std::vector<std::uint32_t> order;
+    order.reserve(items_.size());
+    for (std::uint32_t i = 0; i < items_.size(); ++i)
+        if (items_[i].layerBit & cullingMask) order.push_back(i);
+    // Stable: equal layer and order keep submission order.
+    std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+        const auto& x = items_[a];
+        const auto& y = items_[b];
+        if (x.sortingLayer != y.sortingLayer) return x.sortingLayer < y.sortingLayer;
+        return x.sortingOrder < y.sortingOrder;
+    });
+    return order;
+}
+
+SpriteBatcher::SpriteBatcher(RenderDevice& device) : device_(device) {
+    context_ = LiveContext();
+    defaultShader_ = device.Shaders().Find("Sprites/Default");
+    maskShader_ = device.Shaders().Find("Sprites/Mask");
+    glGenVertexArrays(1, &vao_);
+    glGenBuffers(1, &vbo_);
+    glGenBuffers(1, &ibo_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, x)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, u)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, r)));
+    glBindVertexArray(0);
+    EnsureCapacity(1024);
+}
+
+SpriteBatcher::~SpriteBatcher() {
+    if (!CanDelete(context_)) return;
+    glDeleteBuffers(1, &vbo_);
+    glDeleteBuffers(1, &ibo_);
+    glDeleteVertexArrays(1, &vao_);
+}
+
+void SpriteBatcher::EnsureCapacity(std::size_t quads) {
+    if (quads <= quadCapacity_) return;
+    std::size_t cap = std::max<std::size_t>(quads, quadCapacity_ * 2);
+    std::vector<std::uint32_t> idx(cap * 6);
+    for (std::uint32_t q = 0; q < cap; ++q) {
+        const std::uint32_t b = q * 4;
+        std::uint32_t* i = &idx[q * 6];
+        i[0] = b; i[1] = b + 1; i[2] = b + 2; i[3] = b; i[4] = b + 2; i[5] = b + 3;
+    }
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * sizeof(std::uint32_t)), idx.data(), GL_STATIC_DRAW);
+    glBindVertexArray(0);
+    quadCapacity_ = cap;
+}
+
+void SpriteBatcher::Upload(const std::vector<Vertex>& vertices) {
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    const std::size_t bytes = vertices.size() * sizeof(Vertex);
+    // Orphan, then fill: the driver need not wait for the previous frame's draws.
+    if (bytes > vboBytes_) vboBytes_ = std::max(bytes, vboBytes_ * 2);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vboBytes_), nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices.data());
+}
+
+void SpriteBatcher::Render(Camera2D& camera, const DrawList& list) {
+    stats_ = {};
+    if (!camera.enabled || !CanDelete(context_) || !defaultShader_) return;
+    if (!camera.targetTexture) camera.SetScreenSize(device_.ScreenWidth(), device_.ScreenHeight());
+
+    if (camera.targetTexture) camera.targetTexture->Bind();
+    else RenderTarget::BindScreen(device_.ScreenWidth(), device_.ScreenHeight());
+    const Rect pr = camera.pixelRect();
+    const GLint vx = static_cast<GLint>(pr.x + 0.5f), vy = static_cast<GLint>(pr.y + 0.5f);
+    const GLsizei vw = static_cast<GLsizei>(pr.width + 0.5f), vh = static_cast<GLsizei>(pr.height + 0.5f);
+    if (vw <= 0 || vh <= 0) return;
+    glViewport(vx, vy, vw, vh);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(vx, vy, vw, vh);
+    glStencilMask(0xFF);
+    GLbitfield clear = GL_STENCIL_BUFFER_BIT;
+    if (camera.clearFlags == CameraClear::SolidColor) {
+        const Color& c = camera.backgroundColor;
+        glClearColor(c.r, c.g, c.b, c.a);
+        clear |= GL_COLOR_BUFFER_BIT;
+    }
+    glClearStencil(0);
+    glClear(clear);
+    // Sprites behind the camera or past the far plane still draw, as a 2D scene expects.
+    glEnable(GL_DEPTH_CLAMP);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+
+    const Mat4 viewProj = camera.ViewProjection();
+    const Texture& white = device_.White();
+    order_ = list.DrawOrder(camera.cullingMask);
+
+    // Masks first, into the stencil only.
+    std::size_t maskCount = 0;
+    for (const auto& m : list.Masks())
+        if (m.layerBit & camera.cullingMask) ++maskCount;
+    EnsureCapacity(std::max(order_.size(), maskCount));
+    glBindVertexArray(vao_);
+    if (maskCount && maskShader_) {
+        vertices_.clear();
+        std::vector<const SpriteMaskItem*> masks;
+        for (const auto& m : list.Masks()) {
+            if (!(m.layerBit & camera.cullingMask)) continue;
+            masks.push_back(&m);
+            Corner c[4];
+            QuadCorners(m.world, m.size, m.pivot, m.uv, false, false, c);
+            for (auto& k : c) vertices_.push_back({k.p.x, k.p.y, k.p.z, k.u, k.v, 255, 255, 255, 255});
+        }
+        Upload(vertices_);
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        glEnable(GL_STENCIL_TEST);
+        glStencilFunc(GL_ALWAYS, 1, 0xFF);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+        for (std::size_t i = 0; i < masks.size(); ++i) {
+            const Texture* t = masks[i]->texture ? masks[i]->texture : &white;
+            BindMaterial(*maskShader_, nullptr, t, white);
+            glUniformMatrix4fv(maskShader_->Uniform("uViewProj"), 1, GL_FALSE, viewProj.m);
+            glUniform1f(maskShader_->Uniform("_Cutoff"), masks[i]->alphaCutoff);
+            glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, reinterpret_cast<void*>(i * 6 * sizeof(std::uint32_t)));
+            ++stats_.drawCalls;
+        }
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        stats_.masks = static_cast<int>(masks.size());
+    }
+
+    vertices_.clear();
+    vertices_.reserve(order_.size() * 4);
+    const auto& items = list.Items();
+    for (std::uint32_t idx : order_) {
+        const SpriteDrawItem& it = items[idx];
+        Corner c[4];
+        QuadCorners(it.world, it.size, it.pivot, it.uv, it.flipX, it.flipY, c);
+        const std::uint8_t r = Byte(it.color.r), g = Byte(it.color.g), b = Byte(it.color.b), a = Byte(it.color.a);
+        for (auto& k : c) vertices_.push_back({k.p.x, k.p.y, k.p.z, k.u, k.v, r, g, b, a});
+    }
+    if (!vertices_.empty()) Upload(vertices_);
+
+    const Shader* boundShader = nullptr;
+    const Material* boundMaterial = nullptr;
+    const Texture* boundTexture = nullptr;
+    SpriteMaskInteraction boundMask = SpriteMaskInteraction::None;
+    glDisable(GL_STENCIL_TEST);
+    std::size_t start = 0;
+    while (start < order_.size()) {
+        const SpriteDrawItem& first = items[order_[start]];
+        std::size_t end = start + 1;
+        while (end < order_.size()) {
+            const SpriteDrawItem& n = items[order_[end]];
+            if (n.texture != first.texture || n.material != first.material || n.maskInteraction != first.maskInteraction) break;
+            ++end;
+        }
+        const Shader* shader = defaultShader_.get();
+        if (first.material && first.material->GetShader()) shader = first.material->GetShader().get();
+        const Texture* tex = first.texture ? first.texture : &white;
+        if (shader != boundShader || first.material != boundMaterial || tex != boundTexture) {
+            BindMaterial(*shader, first.material, tex, white);
+            int loc = shader->Uniform("uViewProj");
+            if (loc >= 0) glUniformMatrix4fv(loc, 1, GL_FALSE, viewProj.m);
+            boundShader = shader;
+            boundMaterial = first.material;
+            boundTexture = tex;
+        }
+        if (first.maskInteraction != boundMask || start == 0) {
+            if (first.maskInteraction == SpriteMaskInteraction::None) {
+                glDisable(GL_STENCIL_TEST);
+            } else {
+                glEnable(GL_STENCIL_TEST);
+                glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+                glStencilFunc(first.maskInteraction == SpriteMaskInteraction::VisibleInsideMask ? GL_EQUAL : GL_NOTEQUAL, 1, 0xFF);
+            }
+            boundMask = first.maskInteraction;
+        }
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((end - start) * 6), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(start * 6 * sizeof(std::uint32_t)));
+        ++stats_.drawCalls;
+        start = end;
+    }
+    stats_.sprites = static_cast<int>(order_.size());
+    glBindVertexArray(0);
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_DEPTH_CLAMP);
+}
+
+}  // namespace engine

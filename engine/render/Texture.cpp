@@ -1,0 +1,109 @@
+#include "engine/render/Texture.h"
+
+#include "engine/log/Log.h"
+#include "engine/render/detail/GlInternal.h"
+
+namespace engine {
+
+using namespace render_detail;
+
+std::shared_ptr<Texture> Texture::Create(int width, int height, const std::uint8_t* rgba, TextureFilter filter) {
+    if (LiveContext() == 0 || width <= 0 || height <= 0) return nullptr;
+    std::shared_ptr<Texture> t(new Texture());
+    t->context_ = LiveContext();
+    t->width_ = width;
+    t->height_ = height;
+    glGenTextures(1, &t->handle_);
+    glBindTexture(GL_TEXTURE_2D, t->handle_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    t->SetFilter(filter);
+    return t;
+}
+
+std::shared_ptr<Texture> Texture::FromImage(const Image& image, TextureFilter filter) {
+    return Create(image.Width(), image.Height(), image.Data(), filter);
+}
+
+std::shared_ptr<Texture> Texture::LoadPng(const std::string& path, std::string* error) {
+    Image img;
+    if (!Image::LoadPng(path, img, error)) return nullptr;
+    auto t = FromImage(img);
+    if (!t && error) *error = "no GL context for texture " + path;
+    return t;
+}
+
+Texture::~Texture() {
+    if (handle_ && CanDelete(context_)) glDeleteTextures(1, &handle_);
+}
+
+bool Texture::IsValid() const { return CanDelete(context_); }
+
+void Texture::Upload(const std::uint8_t* rgba) {
+    if (!CanDelete(context_)) return;
+    glBindTexture(GL_TEXTURE_2D, handle_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+}
+
+void Texture::Resize(int width, int height) {
+    if (!CanDelete(context_) || width <= 0 || height <= 0) return;
+    width_ = width;
+    height_ = height;
+    glBindTexture(GL_TEXTURE_2D, handle_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+}
+
+void Texture::SetFilter(TextureFilter filter) {
+    if (!CanDelete(context_)) return;
+    GLint f = filter == TextureFilter::Point ? GL_NEAREST : GL_LINEAR;
+    glBindTexture(GL_TEXTURE_2D, handle_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, f);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, f);
+}
+
+void Texture::SetWrap(TextureWrap wrap) {
+    if (!CanDelete(context_)) return;
+    GLint w = wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glBindTexture(GL_TEXTURE_2D, handle_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, w);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, w);
+}
+
+Image Texture::Read() const {
+    Image img(width_, height_);
+    if (!CanDelete(context_)) return img;
+    glBindTexture(GL_TEXTURE_2D, handle_);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, img.Data());
+    return img;
+}
+
+std::shared_ptr<Texture> TextureCache::Get(const std::string& path) {
+    if (auto it = byPath_.find(path); it != byPath_.end()) return it->second;
+    std::string error;
+    auto t = Texture::LoadPng(path, &error);
+    if (!t) {
+        Log::Error("{0}", error);
+        t = White();
+    }
+    byPath_[path] = t;
+    return t;
+}
+
+const std::shared_ptr<Texture>& TextureCache::White() {
+    if (!white_) {
+        const std::uint8_t px[4] = {255, 255, 255, 255};
+        white_ = Texture::Create(1, 1, px, TextureFilter::Point);
+    }
+    return white_;
+}
+
+void TextureCache::Clear() {
+    byPath_.clear();
+    white_.reset();
+}
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+#pragma once
+// A GPU texture (RGBA8) behind an opaque handle, a cache of PNG textures by path and the
+// shared 1x1 white texture that untextured sprites and unset samplers read.
+// Texture coordinates start at the image's bottom-left corner (y up), like pixel rects.
+
+#include "engine/render/Image.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+namespace engine {
+
+enum class TextureFilter { Linear, Point };
+enum class TextureWrap { Clamp, Repeat };
+
+class Texture {
+public:
+    /// A texture of the given size; `rgba` (bottom row first) may be null for uninitialised storage.
+    static std::shared_ptr<Texture> Create(int width, int height, const std::uint8_t* rgba,
+                                           TextureFilter filter = TextureFilter::Linear);
+    static std::shared_ptr<Texture> FromImage(const Image& image, TextureFilter filter = TextureFilter::Linear);
+    /// Null, with `error` filled, when the file cannot be read or no GL context is live.
+    static std::shared_ptr<Texture> LoadPng(const std::string& path, std::string* error = nullptr);
+
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    /// The GL name, for engine code only (0 once the context is gone).
+    std::uint32_t Handle() const { return handle_; }
+    /// False once the GL context it was made in is gone.
+    bool IsValid() const;
+    /// Replaces the whole picture (bottom row first).
+    void Upload(const std::uint8_t* rgba);
+    /// Reallocates storage at a new size; contents become undefined. The handle stays the same.
+    void Resize(int width, int height);
+    void SetFilter(TextureFilter filter);
+    void SetWrap(TextureWrap wrap);
+    /// Reads the texture back (bottom row first).
+    Image Read() const;
+
+private:
+    Texture() = default;
+    std::uint32_t handle_ = 0;
+    std::uint64_t context_ = 0;
+    int width_ = 0, height_ = 0;
+};
+
+/// Textures loaded from files, shared by path; a missing file is logged once and yields the white texture.
+class TextureCache {
+public:
+    std::shared_ptr<Texture> Get(const std::string& path);
+    /// The 1x1 opaque white texture.
+    const std::shared_ptr<Texture>& White();
+    bool Contains(const std::string& path) const { return byPath_.count(path) != 0; }
+    void Clear();
+
+private:
+    std::unordered_map<std::string, std::shared_ptr<Texture>> byPath_;
+    std::shared_ptr<Texture> white_;
+};
+
+}  // namespace engine
