@@ -1,13 +1,10 @@
 #pragma once
-// An animation state machine at run time: one controller (shared content), its parameters,
-// the current state of each layer, cross-fades, clip events and state behaviours.
-// Everything moves in Update(dt) only: a trigger set now is seen by the next Update, so the
-// current state read right after SetTrigger is still the old one. Play() switches at once.
-// Disabled: Update does nothing (the owning component does not call it), parameters and
-// states are kept, and re-enabling resumes where it stopped. Names the controller lacks
-// are logged once per name per controller: "Animator '<controller>': no parameter named 'X'".
-// Callbacks (events, listeners, behaviours, sinks) may set parameters and play states; replacing
-// the controller, binding or resetting from inside them is refused with an error.
+// An animation state machine at run time: a shared controller, its parameters, each layer's
+// current state, cross-fades, clip events and state behaviours. Transitions happen only in
+// Update(dt), so right after SetTrigger the current state is still the old one; Play() is at once.
+// Disabled, it is not updated and keeps parameters and states; re-enabled, it resumes. Unknown
+// names are logged once per controller ("Animator 'Door': no parameter named 'X'"). Callbacks may
+// set parameters and play states; replacing the controller, binding or resetting there is refused.
 
 #include "engine/anim/AnimBinder.h"
 #include "engine/anim/AnimController.h"
