@@ -643,16 +643,21 @@ void PhysicsWorld2D::Step(float dt) {
         return;
     }
     w.stepping = true;
+    struct Reset { bool& flag; ~Reset() { flag = false; } } reset{w.stepping};  // a callback may throw
     w.world.Step(dt, 8, 3);
     // Callbacks may create, destroy or toggle colliders; what they cause waits for the next step.
     std::vector<Impl::Pending> batch;
     batch.swap(w.pending);
-    for (const Impl::Pending& p : batch) {
-        if (!w.Collider(p.event.a) || !w.Collider(p.event.b)) continue;
-        const auto& cb = p.enter ? w.onEnter : w.onExit;
-        if (cb) cb(p.event);
+    if (!batch.empty()) {
+        // Copies: a callback may replace itself, and the running one must outlive the call.
+        const auto onEnter = w.onEnter;
+        const auto onExit = w.onExit;
+        for (const Impl::Pending& p : batch) {
+            if (!w.Collider(p.event.a) || !w.Collider(p.event.b)) continue;
+            const auto& cb = p.enter ? onEnter : onExit;
+            if (cb) cb(p.event);
+        }
     }
-    w.stepping = false;
 }
 
 void PhysicsWorld2D::OnTriggerEnter(std::function<void(const TriggerEvent2D&)> callback) {

@@ -177,7 +177,8 @@ public:
     Bounds GetBounds(ColliderId id) const;
 
     /// Advances by dt seconds of scaled time (dt <= 0 holds everything), then reports
-    /// trigger enters and exits in the order they happened. Callbacks may change the world.
+    /// trigger enters and exits in the order they happened. Callbacks may change the world
+    /// (not step it); a callback replaced during the reports takes over at the next step.
     void Step(float dt);
     void OnTriggerEnter(std::function<void(const TriggerEvent2D&)> callback);
     void OnTriggerExit(std::function<void(const TriggerEvent2D&)> callback);

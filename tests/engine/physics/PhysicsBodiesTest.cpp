@@ -199,13 +199,17 @@ TEST_F(PhysicsBodies, ReportsOfCollidersDestroyedByAnEarlierReportAreDropped) {
     Made p = Make(2, BodyType2D::Dynamic, {-1, 0}, {0.5f, 0.5f}, false, 0);
     Made q = Make(3, BodyType2D::Dynamic, {1, 0}, {0.5f, 0.5f}, false, 0);
     int enters = 0;
+    int later = 0;
     world.OnTriggerEnter([&](const TriggerEvent2D& e) {
+        // Replacing the callback from inside itself must not pull it out from under us.
+        world.OnTriggerEnter([&](const TriggerEvent2D&) { ++later; });
         ++enters;
         // Whichever piece is reported first destroys the other.
         world.DestroyBody(world.GetBody(e.keyB == 2 || e.keyA == 2 ? q.collider : p.collider));
     });
     StepFrames(2);
     EXPECT_EQ(enters, 1);
+    EXPECT_EQ(later, 0);
     EXPECT_NE(world.IsValid(p.body), world.IsValid(q.body));
 }
 
