@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -42,27 +42,34 @@ protected:
 
 using Events = std::vector<std::string>;
 
-TEST_F(PhysicsBodies, FallingTriggerEntersAndLeavesTrigger) {
-    // A knocked-off piece (a trigger) through an open box (a trigger).
-    Made box = Make(1, BodyType2D::Static, {0, 0}, {4, 0.5f}, true);
-    Made piece = Make(2, BodyType2D::Dynamic, {0, 1}, {0.5f, 0.5f}, true);
+TEST_F(PhysicsBodies, FallingTriggerEntersAndLeaves) {
+    struct Case { const char* name; bool floorIsTrigger; };
+    const Case cases[] = {
+        {"piece into an open box (trigger vs trigger)", true},
+        {"cut bench onto the floor below the scene (trigger vs static solid)", false},
+    };
+    std::vector<BodyId> falling;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const float x = 10.f * static_cast<float>(i);
+        Make(2 * i + 1, BodyType2D::Static, {x, 0}, {4, 0.5f}, cases[i].floorIsTrigger);
+        falling.push_back(Make(2 * i + 2, BodyType2D::Dynamic, {x, 1}, {0.5f, 0.5f}, true).body);
+    }
+    auto count = [&](const std::string& e) { return std::count(events.begin(), events.end(), e); };
     StepFrames(25);
-    EXPECT_EQ(events, (Events{"enter 1 2"}));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        const std::string pair = std::to_string(2 * i + 1) + " " + std::to_string(2 * i + 2);
+        EXPECT_EQ(count("enter " + pair), 1);
+        EXPECT_EQ(count("exit " + pair), 0);
+    }
     StepFrames(30);
-    EXPECT_EQ(events, (Events{"enter 1 2", "exit 1 2"}));
-    EXPECT_LT(world.GetPosition(piece.body).y, -0.5f);  // triggers do not hold each other up
-    (void)box;
-}
-
-TEST_F(PhysicsBodies, FallingTriggerEntersStaticSolid) {
-    // A cut bench (a trigger) reaching the solid collider below the scene.
-    Make(1, BodyType2D::Static, {0, 0}, {4, 0.5f}, false);
-    Made bench = Make(2, BodyType2D::Dynamic, {0, 1}, {0.5f, 0.5f}, true);
-    StepFrames(25);
-    EXPECT_EQ(events, (Events{"enter 1 2"}));
-    StepFrames(30);
-    EXPECT_EQ(events, (Events{"enter 1 2", "exit 1 2"}));
-    EXPECT_LT(world.GetPosition(bench.body).y, -0.5f);
+    EXPECT_EQ(events.size(), 4u);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        const std::string pair = std::to_string(2 * i + 1) + " " + std::to_string(2 * i + 2);
+        EXPECT_EQ(count("exit " + pair), 1);
+        EXPECT_LT(world.GetPosition(falling[i]).y, -0.5f);  // a trigger is never held up
+    }
 }
 
 TEST_F(PhysicsBodies, ContactsNeedADynamicBody) {
@@ -214,13 +221,12 @@ TEST_F(PhysicsBodies, ReportsOfCollidersDestroyedByAnEarlierReportAreDropped) {
 }
 
 TEST_F(PhysicsBodies, ZeroStepHoldsEverything) {
-    Made a = Make(1, BodyType2D::Static, {0, 0}, {4, 1}, true);
+    Make(1, BodyType2D::Static, {0, 0}, {4, 1}, true);
     Made b = Make(2, BodyType2D::Dynamic, {0, 0.25f}, {0.5f, 0.5f}, false);
     world.SetLinearVelocity(b.body, {3, 0});
     for (float dt : {0.f, -kDt}) world.Step(dt);
     EXPECT_EQ(world.GetPosition(b.body), (Vec2{0, 0.25f}));
     EXPECT_TRUE(events.empty());
-    (void)a;
 }
 
 TEST_F(PhysicsBodies, TransformsRoundTrip) {

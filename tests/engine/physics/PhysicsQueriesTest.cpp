@@ -225,7 +225,9 @@ TEST_F(PhysicsQueries, DegenerateShapesAreSafe) {
     for (int i = 0; i < 10; ++i) world.Step(1.f / 60);
     EXPECT_TRUE(world.IsValid(flat));
     EXPECT_FALSE(world.RayCast2D({1, 5}, {0, -1}, 100, LayerMask::Everything()).key == 1);
-    EXPECT_FALSE(Log::Record().empty());  // the empty polygons are reported
+    int reported = 0;
+    for (const LogEntry& e : Log::Record()) reported += e.text.find("left empty") != std::string::npos;
+    EXPECT_EQ(reported, 2);  // the two polygons without area
 }
 
 TEST_F(PhysicsQueries, StaleIdsAreInert) {
