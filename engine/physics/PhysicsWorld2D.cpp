@@ -654,6 +654,7 @@ void PhysicsWorld2D::Step(float dt) {
         const auto onExit = w.onExit;
         for (const Impl::Pending& p : batch) {
             if (!w.Collider(p.event.a) || !w.Collider(p.event.b)) continue;
+            Log::Debug(Channel::Physics, "trigger {0}: {1} / {2}", p.enter ? "enter" : "exit", p.event.keyA, p.event.keyB);
             const auto& cb = p.enter ? onEnter : onExit;
             if (cb) cb(p.event);
         }
