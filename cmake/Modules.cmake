@@ -36,6 +36,7 @@ function(test_module tree name)
   add_executable(${exe} ${srcs})
   target_include_directories(${exe} PRIVATE "${CMAKE_SOURCE_DIR}")
   target_link_libraries(${exe} PRIVATE ${T_LINK} GTest::gtest GTest::gmock zeri_test_main)
+  target_compile_definitions(${exe} PRIVATE ZERI_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   gtest_discover_tests(${exe} TEST_PREFIX "${tree}.${name}." DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
 endfunction()

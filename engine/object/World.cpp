@@ -52,6 +52,31 @@ Scene& World::ReplaceActiveScene(std::string name) {
     return *active_;
 }
 
+std::unique_ptr<Scene> World::NewDetachedScene(std::string name) {
+    return std::make_unique<Scene>(*this, std::move(name), false);
+}
+
+Scene& World::ActivateDetachedScene(std::unique_ptr<Scene> scene) {
+    while (!active_->roots_.empty()) {
+        GameObject* r = active_->roots_.back().get();
+        if (r->alive()) Destroy(r);
+        else active_->roots_.pop_back();
+    }
+    deadScenes_.push_back(std::move(active_));
+    active_ = std::move(scene);
+    return *active_;
+}
+
+void World::DiscardDetachedScene(std::unique_ptr<Scene> scene) {
+    if (!scene) return;
+    while (!scene->roots_.empty()) {
+        GameObject* r = scene->roots_.back().get();
+        if (r->alive()) Destroy(r);
+        else scene->roots_.pop_back();
+    }
+    deadScenes_.push_back(std::move(scene));
+}
+
 GameObject* World::CreateObject(std::string name, GameObject* parent, Scene* scene) {
     auto go = std::make_unique<GameObject>(*this, std::move(name));
     GameObject* raw = go.get();

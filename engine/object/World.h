@@ -50,6 +50,12 @@ public:
     Scene& persistentScene() { return *persistent_; }
     /// Destroys every object of the active scene and starts an empty one with this name.
     Scene& ReplaceActiveScene(std::string name);
+    /// A scene that is not yet active: objects are built into it (inside BeginBuild/EndBuild).
+    std::unique_ptr<Scene> NewDetachedScene(std::string name);
+    /// Destroys the active scene's objects and makes `scene` the active one (its callbacks follow in EndBuild).
+    Scene& ActivateDetachedScene(std::unique_ptr<Scene> scene);
+    /// Drops a detached scene whose build failed; no callbacks have run on its objects.
+    void DiscardDetachedScene(std::unique_ptr<Scene> scene);
 
     /// A new active object at the root of `scene` (the active scene by default) or under `parent`.
     GameObject* CreateObject(std::string name, GameObject* parent = nullptr, Scene* scene = nullptr);

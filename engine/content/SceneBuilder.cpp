@@ -1,0 +1,188 @@
+#include "engine/content/SceneBuilder.h"
+
+#include "engine/content/AssetDatabase.h"
+#include "engine/log/Log.h"
+#include "engine/object/World.h"
+#include "engine/reflect/Reflection.h"
+
+#include <map>
+
+namespace engine {
+namespace {
+
+struct Scope {
+    Scene* scene = nullptr;      // scene scope: paths from the roots
+    GameObject* root = nullptr;  // template scope: "." is the root, paths go down from it
+};
+
+struct PendingFields {
+    Component* component;
+    const ComponentDesc* desc;
+    std::vector<Scope> scopes;  // scopes[k] for entries with scope k
+    std::string objectPath;
+};
+
+class Builder {
+public:
+    Builder(World& world, std::string file) : world_(world), file_(std::move(file)) {}
+
+    GameObject* Node(const ObjectDesc& d, GameObject* parent, Scene* scene, std::vector<Scope> scopes) {
+        GameObject* go = world_.CreateObject(d.name, parent, parent ? nullptr : scene);
+        if (d.templateRoot) scopes.push_back({nullptr, go});
+        if (d.active) go->SetActive(*d.active);
+        if (d.layer) go->layer(*d.layer);
+        if (d.tag) go->tag(*d.tag);
+        if (d.position) go->transform().localPosition(*d.position);
+        if (d.rotation) go->transform().localEulerAngles(*d.rotation);
+        if (d.scale) go->transform().localScale(*d.scale);
+        for (auto& cd : d.components) {
+            Component* c = cd.typeInfo->addTo(*go);
+            if (cd.enabled) c->enabled(*cd.enabled);
+            if (!cd.fields.empty()) pending_.push_back({c, &cd, scopes, go->Path()});
+        }
+        for (auto& ch : d.children) Node(ch, go, scene, scopes);
+        return go;
+    }
+
+    bool SetFields(std::string& error) {
+        for (auto& p : pending_) {
+            for (auto& entry : p.desc->fields) {
+                Value v = entry.value;
+                std::string err;
+                const Scope& scope = p.scopes[static_cast<std::size_t>(std::min<int>(entry.scope, static_cast<int>(p.scopes.size()) - 1))];
+                auto find = [&](const std::string& path, std::string& e) -> Object* {
+                    return FindInScope(scope, p.scopes.front(), path, e);
+                };
+                if (!ResolveReferences(v, find, err) || !SetField(*p.component, entry.name, v, err)) {
+                    error = file_ + ": " + p.objectPath + ": " + p.desc->type + "." + entry.name + ": " + err;
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
+
+private:
+    static Object* FindInScope(const Scope& s, const Scope& outer, const std::string& path, std::string& error) {
+        GameObject* found = nullptr;
+        if (path.starts_with("/")) {
+            const Scope& o = outer;
+            std::string rest = path.substr(1);
+            found = o.scene ? o.scene->Find(rest) : (o.root ? (rest.empty() ? o.root : o.root->FindChild(rest)) : nullptr);
+        } else if (s.root) {
+            if (path == ".") found = s.root;
+            else found = s.root->FindChild(path.starts_with("./") ? path.substr(2) : path);
+        } else if (s.scene) {
+            found = s.scene->Find(path);
+        }
+        if (!found) error = "no object '" + path + "'";
+        return found;
+    }
+
+    World& world_;
+    std::string file_;
+    std::vector<PendingFields> pending_;
+};
+
+}  // namespace
+
+std::unique_ptr<Scene> SceneBuilder::BuildScene(World& world, const SceneDesc& desc, std::string& error) {
+    auto scene = world.NewDetachedScene(desc.name);
+    Builder b(world, desc.file);
+    std::vector<Scope> scopes{{scene.get(), nullptr}};
+    for (auto& r : desc.roots) b.Node(r, nullptr, scene.get(), scopes);
+    if (!b.SetFields(error)) {
+        world.DiscardDetachedScene(std::move(scene));
+        return nullptr;
+    }
+    return scene;
+}
+
+GameObject* SceneBuilder::Instantiate(World& world, const ObjectDesc& desc, GameObject* parent, std::string& error,
+                                      const std::string& file) {
+    world.BeginBuild();
+    Builder b(world, file);
+    // The new root opens the scope that the template's own references resolve from.
+    ObjectDesc top = desc;
+    top.templateRoot = true;
+    GameObject* go = b.Node(top, parent, nullptr, {});
+    if (!b.SetFields(error)) {
+        world.Destroy(go);
+        world.EndBuild({});
+        return nullptr;
+    }
+    world.EndBuild({go});
+    return go->alive() ? go : nullptr;
+}
+
+GameObject* SceneBuilder::Instantiate(World& world, const ObjectTemplate& tpl, GameObject* parent) {
+    if (!tpl.desc) return nullptr;
+    std::string error;
+    GameObject* go = Instantiate(world, *tpl.desc, parent, error, tpl.assetPath() + ".json");
+    if (!go) Log::Error("{0}", error);
+    return go;
+}
+
+GameObject* SceneBuilder::Clone(World& world, GameObject& source, GameObject* parent) {
+    std::map<Object*, Object*> remap;
+    struct Copy {
+        Component* from;
+        Component* to;
+    };
+    std::vector<Copy> copies;
+    const auto& reg = TypeRegistry::Get();
+    world.BeginBuild();
+    std::function<GameObject*(GameObject&, GameObject*)> copyNode = [&](GameObject& src, GameObject* dstParent) {
+        GameObject* dst = world.CreateObject(src.name(), dstParent, dstParent ? nullptr : src.scene());
+        remap[&src] = dst;
+        dst->SetActive(src.activeSelf());
+        dst->layer(src.layer());
+        dst->tag(src.tag());
+        dst->transform().localPosition(src.transform().localPosition());
+        dst->transform().localRotation(src.transform().localRotation());
+        dst->transform().localScale(src.transform().localScale());
+        for (auto& c : src.components()) {
+            if (!c->alive()) continue;
+            const TypeInfo* t = reg.TypeOf(c.get());
+            if (!t || !t->addTo) {
+                Log::Warn("Clone of '{0}': component {1} is not registered and was left out.", src.Path(), c->typeName());
+                continue;
+            }
+            Component* nc = t->addTo(*dst);
+            nc->enabled(c->enabled());
+            remap[c.get()] = nc;
+            copies.push_back({c.get(), nc});
+        }
+        for (std::size_t i = 0; i < src.childCount(); ++i) copyNode(*src.GetChild(i), dst);
+        return dst;
+    };
+    GameObject* root = copyNode(source, parent ? parent : source.parent());
+    if (!parent && source.parent() == nullptr) {
+        // A copy of a root lands at the root of the source's scene.
+    }
+    std::function<void(Value&)> fix = [&](Value& v) {
+        if (v.kind() == Value::Kind::Object) {
+            if (auto it = remap.find(v.AsObject()); it != remap.end()) v = Value(it->second);
+        } else if (v.kind() == Value::Kind::List) {
+            for (auto& e : v.AsList()) fix(e);
+        } else if (v.kind() == Value::Kind::Map) {
+            for (auto& [k, e] : v.AsMap()) fix(e);
+        }
+    };
+    for (auto& cp : copies) {
+        const TypeInfo* t = reg.TypeOf(cp.from);
+        for (auto [owner, f] : t->AllFields()) {
+            const void* src = owner->cast(cp.from);
+            void* dst = owner->cast(cp.to);
+            if (!src || !dst) continue;
+            Value v = f->get(src);
+            fix(v);
+            std::string err;
+            (void)f->set(dst, v, err);  // read-only properties refuse; that is fine
+        }
+    }
+    world.EndBuild({root});
+    return root;
+}
+
+}  // namespace engine

@@ -1,0 +1,86 @@
+#pragma once
+// Scene loading. An asynchronous load reads and parses its scene file on a loader thread and
+// reports `progress`, which stops at 0.9 until `allowSceneActivation` is set; activation then
+// builds the scene on the main thread and replaces the active one (survivors stay). Loads are
+// queued: a second load requested while one is pending activates after it, in request order.
+// A load that fails (missing file, bad content) ends with `isDone`, `failed()` and one error
+// line; the current scene keeps running. Synchronous loads happen at the end of the frame;
+// a second one requested in the same frame is ignored with a log line.
+
+#include "engine/content/ObjectDesc.h"
+
+#include <atomic>
+#include <deque>
+#include <functional>
+#include <future>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class World;
+
+class AsyncOperation {
+public:
+    float progress() const { return progress_; }
+    bool isDone() const { return isDone_; }
+    bool allowSceneActivation = true;
+    bool failed() const { return !error_.empty(); }
+    const std::string& error() const { return error_; }
+    const std::string& sceneName() const { return sceneName_; }
+
+private:
+    friend class SceneManager;
+    std::string sceneName_;
+    float progress_ = 0;
+    bool isDone_ = false;
+    std::string error_;
+    std::future<std::pair<std::shared_ptr<SceneDesc>, std::string>> parse_;
+    std::shared_ptr<SceneDesc> desc_;
+    bool parsed_ = false;
+};
+
+class SceneManager {
+public:
+    explicit SceneManager(World& world);
+    ~SceneManager();
+
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
+    /// Loads at the end of this frame.
+    void LoadScene(const std::string& name);
+    void LoadScene(int buildIndex);
+    /// Loads at once (start-up, tests); false with one logged error line on failure.
+    bool LoadSceneNow(const std::string& name);
+
+    std::string activeSceneName() const;
+    /// The build list (assets/scenes/build.json: {"scenes": [...]}).
+    int sceneCountInBuildSettings() const { return static_cast<int>(buildList_.size()); }
+    std::string GetScenePathByBuildIndex(int index) const;
+    int BuildIndexOf(const std::string& name) const;
+    void ReloadBuildList();
+
+    /// Background loads run at low priority when set (the loader thread lowers its own priority).
+    void backgroundLoadingPriorityLow(bool low) { lowPriority_ = low; }
+    /// Headless runs wait for the loader thread at the frame's end so every run is the same.
+    void deterministic(bool on) { deterministic_ = on; }
+
+    /// Called once at the end of every frame: advances loads and activates scenes.
+    void Update();
+    bool loading() const { return !queue_.empty(); }
+
+    /// Runs after a scene became active (its objects' created/enabled steps have run).
+    std::vector<std::function<void(const std::string&)>> sceneLoaded;
+
+private:
+    bool Activate(const SceneDesc& desc, std::string& error);
+    World& world_;
+    std::deque<std::shared_ptr<AsyncOperation>> queue_;
+    std::string pendingSync_;
+    bool hasPendingSync_ = false;
+    std::vector<std::string> buildList_;
+    bool lowPriority_ = false;
+    bool deterministic_ = false;
+};
+
+}  // namespace engine
