@@ -1,0 +1,128 @@
+// The CPU particle core: emission, editing live particles, modules, stop and finish.
+#include "engine/render/ParticleSystem.h"
+
+#include <gtest/gtest.h>
+
+namespace engine {
+namespace {
+
+ParticleEmitterDef Quiet() {
+    ParticleEmitterDef d;
+    d.playOnAwake = false;
+    d.emissionRate = 0;
+    d.gravity = 0;
+    return d;
+}
+
+TEST(ParticleSystem, EmitOneMovesByVelocityAndDiesAtItsLifetime) {
+    ParticleSystem ps(Quiet());
+    ASSERT_TRUE(ps.Emit({.position = {1, 2, 0}, .velocity = {2, 0, 0}, .lifetime = 0.5f}));
+    ps.Step(0.25f);
+    ASSERT_EQ(ps.ParticleCount(), 1);
+    EXPECT_NEAR(ps.Particles()[0].position.x, 1.5f, 1e-5f);
+    EXPECT_NEAR(ps.Particles()[0].remainingLifetime, 0.25f, 1e-5f);
+    ps.Step(0.25f);
+    EXPECT_EQ(ps.ParticleCount(), 0);
+}
+
+TEST(ParticleSystem, WrittenParticlesTakeEffect) {
+    ParticleSystem ps(Quiet());
+    ps.Emit({.position = {0, 0, 0}, .lifetime = 10});
+    ps.Emit({.position = {5, 0, 0}, .lifetime = 10});
+    ps.Particles()[0].velocity = {0, 4, 0};
+    ps.Particles()[1].remainingLifetime = 0;  // killed by the caller
+    ps.Step(0.5f);
+    ASSERT_EQ(ps.ParticleCount(), 1);
+    EXPECT_NEAR(ps.Particles()[0].position.y, 2.f, 1e-5f);
+}
+
+TEST(ParticleSystem, MaxCountCapsEmissionAndRateMultiplierScalesIt) {
+    struct Case { int max; float rate, multiplier; float seconds; int want; };
+    const Case cases[] = {{15, 100, 1, 1, 15}, {1000, 10, 1, 1, 10}, {1000, 10, 2.5f, 1, 25}, {1000, 10, 0, 1, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.multiplier);
+        auto d = Quiet();
+        d.maxParticles = c.max;
+        d.emissionRate = c.rate;
+        d.startLifetime = 100;
+        ParticleSystem ps(d);
+        ps.rateMultiplier = c.multiplier;
+        ps.Play();
+        for (int i = 0; i < 60; ++i) ps.Step(c.seconds / 60);
+        EXPECT_EQ(ps.ParticleCount(), c.want);
+    }
+    ParticleSystem full(Quiet());
+    full.settings.maxParticles = 1;
+    EXPECT_TRUE(full.Emit(EmitParams{}));
+    EXPECT_FALSE(full.Emit(EmitParams{}));
+}
+
+TEST(ParticleSystem, StopLetsParticlesPlayOutThenFinishesOnce) {
+    auto d = Quiet();
+    d.emissionRate = 20;
+    d.startLifetime = 0.5f;
+    ParticleSystem ps(d);
+    int finished = 0;
+    ps.onFinished = [&] { ++finished; };
+    ps.Play();
+    ps.Step(0.2f);
+    ASSERT_GT(ps.ParticleCount(), 0);
+    ps.Stop();
+    EXPECT_FALSE(ps.Finished());
+    for (int i = 0; i < 10; ++i) ps.Step(0.1f);
+    EXPECT_TRUE(ps.Finished());
+    EXPECT_EQ(finished, 1);
+    ps.Play();
+    EXPECT_FALSE(ps.Finished()) << "playing again";
+}
+
+TEST(ParticleSystem, NonLoopingCycleEndsByItself) {
+    auto d = Quiet();
+    d.emissionRate = 10;
+    d.looping = false;
+    d.duration = 1;
+    d.startLifetime = 0.25f;
+    ParticleSystem ps(d);
+    ps.Play();
+    for (int i = 0; i < 120; ++i) ps.Step(1.f / 60);
+    EXPECT_FALSE(ps.IsPlaying());
+    EXPECT_TRUE(ps.Finished());
+}
+
+TEST(ParticleSystem, NoiseAndVelocityOverLifetimeSwitches) {
+    auto run = [](bool noise, bool vol) {
+        auto d = Quiet();
+        d.noiseEnabled = noise;
+        d.noiseStrength = 2;
+        d.velocityOverLifetimeEnabled = vol;
+        d.velocityOverLifetime = {0, -3, 0};
+        ParticleSystem ps(d);
+        ps.Emit({.position = {0.3f, 0.7f, 0}, .velocity = {1, 0, 0}, .lifetime = 10});
+        for (int i = 0; i < 30; ++i) ps.Step(1.f / 60);
+        return ps.Particles()[0].position;
+    };
+    Vec3 plain = run(false, false), noisy = run(true, false), vol = run(false, true);
+    EXPECT_NEAR(plain.x, 0.8f, 1e-4f);
+    EXPECT_NEAR(plain.y, 0.7f, 1e-4f);
+    EXPECT_GT(Distance(plain, noisy), 1e-3f);
+    EXPECT_EQ(noisy, run(true, false)) << "noise is deterministic";
+    EXPECT_NEAR(vol.y, 0.7f - 1.5f, 1e-4f);
+    EXPECT_NEAR(vol.x, 0.8f, 1e-4f);
+}
+
+TEST(ParticleSystem, DrawsOneSpritePerParticle) {
+    ParticleSystem ps(Quiet());
+    ps.Emit({.position = {1, 1, 0}, .size = 0.5f});
+    ps.Emit({.position = {2, 1, 0}, .size = 0.5f});
+    DrawList list;
+    SpriteDrawItem proto;
+    proto.sortingOrder = 3;
+    ps.AppendTo(list, proto);
+    ASSERT_EQ(list.Items().size(), 2u);
+    EXPECT_EQ(list.Items()[1].sortingOrder, 3);
+    EXPECT_NEAR(ItemBounds(list.Items()[1]).Center().x, 2, 1e-5f);
+    EXPECT_NEAR(list.Items()[1].size.x, 0.5f, 1e-5f);
+}
+
+}  // namespace
+}  // namespace engine

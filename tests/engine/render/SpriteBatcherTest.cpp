@@ -1,0 +1,251 @@
+// Drawing order, sprite masks, culling and material colour, probed on real frames.
+#include "RenderFixture.h"
+
+#include "engine/render/Camera2D.h"
+#include "engine/render/Material.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/render/SpriteBatcher.h"
+
+namespace engine::test {
+namespace {
+
+// A 200x100 target seen by a camera 1 unit high: one world unit is 100 pixels, the
+// camera centre is pixel (100, 50).
+class SpriteBatcherTest : public RenderFixture {
+protected:
+    void SetUp() override {
+        RenderFixture::SetUp();
+        if (!device_) return;
+        rt_ = std::make_shared<RenderTarget>(200, 100);
+        camera_.orthographicSize = 0.5f;
+        camera_.targetTexture = rt_;
+        camera_.backgroundColor = {0, 0, 0, 1};
+        white_ = Solid(4, 4, {255, 255, 255, 255});
+    }
+
+    SpriteDrawItem Quad(Vec2 centre, Vec2 size, Color color) const {
+        SpriteDrawItem it;
+        it.texture = white_.get();
+        it.world = Mat4::TRS({centre.x, centre.y, 0}, Quat::Identity(), {1, 1, 1});
+        it.size = size;
+        it.color = color;
+        return it;
+    }
+
+    Image Draw(const DrawList& list) {
+        SpriteBatcher b(Device());
+        b.Render(camera_, list);
+        stats_ = b.LastStats();
+        return rt_->ReadPixels();
+    }
+
+    std::shared_ptr<RenderTarget> rt_;
+    Camera2D camera_;
+    std::shared_ptr<Texture> white_;
+    SpriteBatcher::Stats stats_;
+};
+
+constexpr Rgba8 kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255}, kBlack{0, 0, 0, 255};
+
+TEST_F(SpriteBatcherTest, LayerThenOrderThenSubmissionDecideWhoIsOnTop) {
+    const auto& layers = SortingLayers::Project();
+    struct Case {
+        const char* what;
+        std::string firstLayer; int firstOrder;
+        std::string secondLayer; int secondOrder;
+        Rgba8 top;  // first is red, second blue
+    };
+    const Case cases[] = {
+        {"same layer and order: later wins", "Default", 0, "Default", 0, kBlue},
+        {"higher order wins though submitted first", "Default", 3, "Default", -1, kRed},
+        {"higher layer beats higher order", "foreground", -1, "playground", 3, kRed},
+        {"CROW sits above playground", "CROW", 0, "playground", 0, kRed},
+        {"CROW sits below foreground", "CROW", 5, "foreground", 0, kBlue},
+        {"inventory above foreground", "inventory", 0, "foreground", 100, kRed},
+        {"UI above inventory", "inventory", 100, "UI", -100, kBlue},
+        {"background below midground", "midground", 0, "background", 9, kRed},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DrawList list;
+        auto a = Quad({0, 0}, {1, 1}, {1, 0, 0, 1});
+        a.sortingLayer = layers.IndexOf(c.firstLayer);
+        a.sortingOrder = c.firstOrder;
+        auto b = Quad({0, 0}, {1, 1}, {0, 0, 1, 1});
+        b.sortingLayer = layers.IndexOf(c.secondLayer);
+        b.sortingOrder = c.secondOrder;
+        list.Add(a);
+        list.Add(b);
+        ExpectNear(Draw(list).At(100, 50), c.top, 1, "centre");
+    }
+}
+
+TEST(SortingLayers, UnknownNameDrawsAsDefaultAndIsLoggedOnce) {
+    SortingLayers layers;
+    Log::ClearRecord();
+    EXPECT_EQ(layers.IndexOf("Nope"), layers.IndexOf("Default"));
+    EXPECT_EQ(layers.IndexOf("Nope"), layers.IndexOf("Default"));
+    int lines = 0;
+    for (auto& e : Log::Record()) lines += e.text.find("Nope") != std::string::npos;
+    EXPECT_EQ(lines, 1);
+    // Names are case-sensitive: the enumeration's spelling is the table's.
+    EXPECT_FALSE(layers.Contains("ui"));
+    EXPECT_LT(layers.IndexOf("foreground"), layers.IndexOf("inventory"));
+}
+
+TEST_F(SpriteBatcherTest, MaskInteractionsAgainstOneMask) {
+    // The mask covers the left half of the view.
+    SpriteMaskItem mask;
+    mask.texture = white_.get();
+    mask.world = Mat4::TRS({-0.5f, 0, 0}, Quat::Identity(), {1, 1, 1});
+    mask.size = {1, 1};
+    struct Case { SpriteMaskInteraction mode; bool maskSeen; bool left, right; const char* what; };
+    const Case cases[] = {
+        {SpriteMaskInteraction::None, true, true, true, "none ignores the mask"},
+        {SpriteMaskInteraction::VisibleInsideMask, true, true, false, "inside"},
+        {SpriteMaskInteraction::VisibleOutsideMask, true, false, true, "outside"},
+        {SpriteMaskInteraction::VisibleInsideMask, false, false, false, "inside, mask on a culled layer"},
+        {SpriteMaskInteraction::VisibleOutsideMask, false, true, true, "outside, mask on a culled layer"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DrawList list;
+        SpriteMaskItem m = mask;
+        m.layerBit = c.maskSeen ? 1u : 1u << 4;
+        list.AddMask(m);
+        auto s = Quad({0, 0}, {2, 1}, {1, 0, 0, 1});
+        s.maskInteraction = c.mode;
+        list.Add(s);
+        camera_.cullingMask = 1u;
+        Image img = Draw(list);
+        ExpectNear(img.At(50, 50), c.left ? kRed : kBlack, 1, "left half");
+        ExpectNear(img.At(150, 50), c.right ? kRed : kBlack, 1, "right half");
+    }
+}
+
+TEST_F(SpriteBatcherTest, MaskShapeFollowsItsTextureAlpha) {
+    // Left column of the mask texture transparent: only the right half masks.
+    Image half(2, 1);
+    half.Set(0, 0, {255, 255, 255, 0});
+    half.Set(1, 0, {255, 255, 255, 255});
+    auto tex = Texture::FromImage(half, TextureFilter::Point);
+    DrawList list;
+    SpriteMaskItem m;
+    m.texture = tex.get();
+    m.size = {2, 1};
+    list.AddMask(m);
+    auto s = Quad({0, 0}, {2, 1}, {0, 0, 1, 1});
+    s.maskInteraction = SpriteMaskInteraction::VisibleInsideMask;
+    list.Add(s);
+    Image img = Draw(list);
+    ExpectNear(img.At(40, 50), kBlack, 1, "transparent part of the mask");
+    ExpectNear(img.At(160, 50), kBlue, 1, "opaque part of the mask");
+}
+
+TEST_F(SpriteBatcherTest, CullingMaskSelectsLayerBits) {
+    DrawList list;
+    auto cat = Quad({-0.5f, 0}, {1, 1}, {1, 0, 0, 1});
+    cat.layerBit = 1u << 1;
+    auto crow = Quad({0.5f, 0}, {1, 1}, {0, 0, 1, 1});
+    crow.layerBit = 1u << 2;
+    list.Add(cat);
+    list.Add(crow);
+    camera_.cullingMask = 1u << 2;
+    Image img = Draw(list);
+    ExpectNear(img.At(50, 50), kBlack, 1, "cat culled");
+    ExpectNear(img.At(150, 50), kBlue, 1, "crow drawn");
+    EXPECT_EQ(stats_.sprites, 1);
+}
+
+TEST_F(SpriteBatcherTest, ConsecutiveItemsShareDrawCallsUntilTextureOrMaterialChanges) {
+    auto other = Solid(4, 4, {255, 255, 255, 255});
+    Material tinted(Device().Shaders().Find("Sprites/Default"));
+    struct Case { const char* what; int breaks; int calls; };
+    // breaks: 0 = same everything, 1 = middle item on another texture, 2 = on another material
+    for (const Case c : {Case{"one batch", 0, 1}, Case{"texture splits", 1, 3}, Case{"material splits", 2, 3}}) {
+        SCOPED_TRACE(c.what);
+        DrawList list;
+        for (int i = 0; i < 3; ++i) {
+            auto q = Quad({-0.6f + i * 0.6f, 0}, {0.5f, 0.5f}, {1, 1, 1, 1});
+            if (i == 1 && c.breaks == 1) q.texture = other.get();
+            if (i == 1 && c.breaks == 2) q.material = &tinted;
+            list.Add(q);
+        }
+        Draw(list);
+        EXPECT_EQ(stats_.drawCalls, c.calls);
+    }
+}
+
+TEST_F(SpriteBatcherTest, MaterialColourMultipliesSpriteColourAndDoesNotLeak) {
+    auto red = std::make_shared<Material>(Device().Shaders().Find("Sprites/Default"));
+    red->color({1, 0, 0, 1});
+    auto instance = red->Instance();
+    instance->color({0, 1, 0, 0.5f});
+    EXPECT_EQ(red->color(), (Color{1, 0, 0, 1}));  // the instance is a copy
+
+    DrawList list;
+    auto a = Quad({-0.5f, 0}, {1, 1}, {1, 1, 1, 1});
+    a.material = instance.get();
+    auto b = Quad({0.5f, 0}, {1, 1}, {0, 0, 1, 1});  // default material after a coloured one
+    list.Add(a);
+    list.Add(b);
+    Image img = Draw(list);
+    ExpectNear(img.At(50, 50), {0, 128, 0, 255}, 2, "material alpha halves the sprite");
+    ExpectNear(img.At(150, 50), kBlue, 1, "default material is untinted");
+}
+
+TEST_F(SpriteBatcherTest, UnsetFloatOfASharedShaderReadsZero) {
+    // Two sketch materials: the first dissolves fully, the second never set "_Threshold".
+    auto shader = Device().Shaders().Find("Sprites/SketchDissolve");
+    ASSERT_TRUE(shader);
+    Material gone(shader), fresh(shader);
+    gone.SetFloat("_Threshold", 1);
+    gone.SetFloat("_GrayScale", 30);
+    DrawList list;
+    auto a = Quad({-0.5f, 0}, {1, 1}, {1, 1, 1, 1});
+    a.material = &gone;
+    auto b = Quad({0.5f, 0}, {1, 1}, {1, 1, 1, 1});
+    b.material = &fresh;
+    list.Add(a);
+    list.Add(b);
+    Image img = Draw(list);
+    ExpectNear(img.At(50, 50), kBlack, 2, "threshold 1 hides the sketch");
+    ExpectNear(img.At(150, 50), {255, 255, 255, 255}, 2, "threshold 0 shows it");
+}
+
+TEST_F(SpriteBatcherTest, PivotFlipAndViewportRect) {
+    Image img(2, 1);
+    img.Set(0, 0, {255, 0, 0, 255});
+    img.Set(1, 0, {0, 0, 255, 255});
+    auto tex = Texture::FromImage(img, TextureFilter::Point);
+    DrawList list;
+    SpriteDrawItem it;
+    it.texture = tex.get();
+    it.size = {0.5f, 0.5f};
+    it.pivot = {0, 0};  // lower-left corner at the origin: fills the upper-right quarter
+    it.flipX = true;
+    list.Add(it);
+    camera_.rect = {0.5f, 0, 0.5f, 1};  // right half of the target only
+    camera_.backgroundColor = {0, 1, 0, 1};
+    Image out = Draw(list);
+    ExpectNear(out.At(20, 50), {0, 0, 0, 0}, 1, "left of the viewport untouched");
+    // The viewport is 100x100, so the camera (aspect 1, height 1) shows x in -0.5..0.5.
+    ExpectNear(out.At(110, 30), {0, 255, 0, 255}, 1, "below the sprite: background");
+    ExpectNear(out.At(160, 70), {0, 0, 255, 255}, 1, "flipped: blue on the left of the sprite");
+    ExpectNear(out.At(190, 70), kRed, 1, "flipped: red on the right");
+}
+
+TEST(DrawList, BoundsOfARotatedScaledItem) {
+    SpriteDrawItem it;
+    it.size = {2, 1};
+    it.pivot = {0, 0};
+    it.world = Mat4::TRS({1, 1, 0}, Quat::Euler({0, 0, 90}), {1, 2, 1});
+    Bounds b = ItemBounds(it);
+    EXPECT_NEAR(b.min.x, -1, 1e-5);
+    EXPECT_NEAR(b.max.x, 1, 1e-5);
+    EXPECT_NEAR(b.min.y, 1, 1e-5);
+    EXPECT_NEAR(b.max.y, 3, 1e-5);
+}
+
+}  // namespace
+}  // namespace engine::test
