@@ -1,6 +1,105 @@
-#include "engine/log/Log.h"
+// zeri: the game's executable. Opens a window and plays in real time, or runs headless with
+// fixed 1/60 s frames (optionally driven by a play script), or checks all content.
 
-int main() {
-    engine::Log::Info("zeri {0}", ZERI_VERSION);
+#include "app/AppModules.h"
+#include "app/Validate.h"
+#include "engine/content/AssetRoots.h"
+#include "engine/log/Log.h"
+#include "engine/persist/DataFolder.h"
+#include "engine/persist/PrefStore.h"
+#include "engine/persist/System.h"
+#include "engine/runtime/Engine.h"
+#include "engine/script/PlayScript.h"
+#include "game/RegisterGame.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdlib>
+#include <iostream>
+
+namespace {
+
+struct Options {
+    bool headless = false;
+    bool noRender = false;
+    std::string scene = "Boot";
+    std::string script;
+    std::string dataDir;
+    std::string record;
+    std::string logChannels;
+    std::vector<std::string> assetRoots;
+    bool validate = false;
+    int frames = -1;
+};
+
+int RunHeadless(engine::Engine& engine, const Options& opt, app::AppModules& modules) {
+    if (!opt.script.empty()) {
+        engine::PlayScriptRunner runner(engine, modules.ScriptHooks());
+        runner.settingsFile("zeri-settings.json");
+        std::string error;
+        if (!runner.LoadFile(opt.script, error)) {
+            engine::Log::Error("{0}", error);
+            return 2;
+        }
+        return runner.Run();
+    }
+    // Without a script: play until the game quits, or for --frames frames.
+    for (int i = 0; opt.frames < 0 || i < opt.frames; ++i) {
+        engine.Step(1.f / 60.f);
+        if (engine::System::QuitRequested()) break;
+    }
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App cli{"Zeri, a point-and-click puzzle adventure"};
+    Options opt;
+    cli.set_version_flag("--version", std::string("zeri ") + ZERI_VERSION);
+    cli.add_flag("--headless", opt.headless, "Run with no window, fixed 1/60 s frames as fast as possible");
+    cli.add_flag("--no-render", opt.noRender, "Headless without drawing (fastest; no screenshots)");
+    cli.add_option("--scene", opt.scene, "Start at this scene instead of the boot scene");
+    cli.add_option("--script", opt.script, "Play this play script headless and exit with its result");
+    cli.add_option("--data-dir", opt.dataDir, "Keep settings, preferences and the log in this folder");
+    cli.add_option("--record", opt.record, "Write the session's input as a play script to this file");
+    cli.add_option("--log-channels", opt.logChannels, "Debug log channels to show, comma separated (or 'all')");
+    cli.add_option("--assets", opt.assetRoots, "Content folders to read instead of the built-in ones");
+    cli.add_option("--frames", opt.frames, "Headless: stop after this many frames");
+    cli.add_flag("--validate", opt.validate, "Load every scene and asset, report every problem, and exit");
+    CLI11_PARSE(cli, argc, argv);
+    if (!opt.script.empty()) opt.headless = true;
+    if (opt.noRender) opt.headless = true;
+
+    if (!opt.dataDir.empty() && !engine::DataFolder::SetOverride(opt.dataDir)) return 2;
+    engine::Log::SetFile(engine::DataFolder::Join("zeri.log"));
+    if (!opt.logChannels.empty()) engine::Log::EnableChannels(opt.logChannels);
+    if (!opt.assetRoots.empty()) engine::AssetRoots::Set(opt.assetRoots);
+    if (opt.headless) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        engine::System::SetUrlOpener([](const std::string& url) {
+            engine::Log::Info("Opening {0} (headless: not sent to a browser)", url);
+            return true;
+        });
+    }
+
+    engine::Engine engine;
+    engine.scenes().deterministic(opt.headless);
+    app::AppModules modules(engine, {.headless = opt.headless, .render = !opt.noRender, .record = opt.record});
+    game::RegisterGame();
+    std::string startError;
+    if (!modules.Start(startError)) {
+        std::cerr << startError << "\n";
+        if (!opt.headless) std::cerr << "Try --headless to play without a display.\n";
+        return 2;
+    }
+
+    if (opt.validate) return app::ValidateContent(engine);
+
+    engine::Log::Info("zeri {0} starting at scene {1}", ZERI_VERSION, opt.scene);
+    if (!engine.scenes().LoadSceneNow(opt.scene)) return 2;
+    int status = opt.headless ? RunHeadless(engine, opt, modules) : modules.RunLive();
+    modules.Stop();
+    return status;
 }

@@ -1,4 +1,7 @@
-// Registers every game subsystem's component and asset types with the engine.
+#include "game/RegisterGame.h"
+
 namespace game {
+
 void RegisterGame() {}
+
 }  // namespace game

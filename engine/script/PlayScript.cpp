@@ -1,0 +1,326 @@
+#include "engine/script/PlayScript.h"
+
+#include "engine/content/Json.h"
+#include "engine/log/Log.h"
+#include "engine/persist/DataFolder.h"
+#include "engine/persist/Files.h"
+#include "engine/persist/PrefStore.h"
+#include "engine/reflect/Reflection.h"
+#include "engine/runtime/Engine.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+namespace {
+
+bool ParseFloat(const std::string& s, float& out) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size();
+}
+
+const Value* Dig(const Value& root, const std::string& dotted) {
+    const Value* cur = &root;
+    std::size_t start = 0;
+    while (cur && start <= dotted.size()) {
+        auto dot = dotted.find('.', start);
+        std::string key = dotted.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+        cur = cur->Get(key);
+        if (dot == std::string::npos) break;
+        start = dot + 1;
+    }
+    return cur;
+}
+
+bool Matches(const std::string& have, const std::string& want) { return Value(have).LooselyEquals(want) || have == want; }
+
+}  // namespace
+
+bool SplitScriptLine(const std::string& line, std::vector<std::string>& words) {
+    words.clear();
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+        if (i >= line.size() || line[i] == '#') break;
+        std::string w;
+        if (line[i] == '"') {
+            auto end = line.find('"', i + 1);
+            if (end == std::string::npos) return false;
+            w = line.substr(i + 1, end - i - 1);
+            i = end + 1;
+        } else {
+            while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i]))) w += line[i++];
+        }
+        words.push_back(std::move(w));
+    }
+    return true;
+}
+
+PlayScriptRunner::PlayScriptRunner(Engine& engine, PlayScriptHooks hooks) : engine_(engine), hooks_(std::move(hooks)) {}
+
+bool PlayScriptRunner::LoadFile(const std::string& path, std::string& error) {
+    auto text = Files::ReadText(path);
+    if (!text.text) return error = path + ": " + text.error, false;
+    LoadText(*text.text, path);
+    return true;
+}
+
+void PlayScriptRunner::LoadText(const std::string& text, std::string name) {
+    name_ = std::move(name);
+    lines_.clear();
+    std::istringstream in(text);
+    std::string raw;
+    int n = 0;
+    while (std::getline(in, raw)) {
+        ++n;
+        std::vector<std::string> words;
+        if (!SplitScriptLine(raw, words)) {
+            lines_.push_back({n, raw, {"<unclosed quote>"}});
+            continue;
+        }
+        if (!words.empty()) lines_.push_back({n, raw, std::move(words)});
+    }
+}
+
+void PlayScriptRunner::StepFrames(int n) {
+    for (int i = 0; i < n; ++i) engine_.Step(kFrame);
+}
+
+bool PlayScriptRunner::PlayUntil(const std::function<bool()>& done, float seconds) {
+    int frames = static_cast<int>(std::ceil(seconds / kFrame));
+    for (int i = 0; i <= frames; ++i) {
+        if (done()) return true;
+        if (i < frames) engine_.Step(kFrame);
+    }
+    return false;
+}
+
+bool PlayScriptRunner::FindLog(const std::string& text, std::uint64_t after, std::uint64_t* foundSeq) const {
+    for (auto& e : Log::RecordSince(after))
+        if (e.text.find(text) != std::string::npos) {
+            if (foundSeq) *foundSeq = e.seq;
+            return true;
+        }
+    return false;
+}
+
+GameObject* PlayScriptRunner::FindObject(Engine& engine, const std::string& name, std::string& error) {
+    World& world = engine.world();
+    if (name.starts_with("@")) {
+        std::string type = name.substr(1);
+        int nth = -1;
+        if (auto hash = type.find('#'); hash != std::string::npos) {
+            nth = std::atoi(type.c_str() + hash + 1);
+            type = type.substr(0, hash);
+        }
+        const TypeInfo* t = TypeRegistry::Get().Find(type);
+        if (!t) return error = "unknown type '" + type + "'", nullptr;
+        std::vector<GameObject*> found;
+        world.ForEachObject([&](GameObject& go) {
+            for (auto& c : go.components())
+                if (auto* ct = TypeRegistry::Get().TypeOf(c.get()); c->alive() && ct && ct->IsA(*t)) {
+                    found.push_back(&go);
+                    break;
+                }
+        }, false);
+        if (nth < 0) {
+            if (found.size() == 1) return found.front();
+            return error = found.empty() ? "no active object has a " + type
+                                         : std::to_string(found.size()) + " active objects have a " + type + "; name one with #N",
+                   nullptr;
+        }
+        if (nth < static_cast<int>(found.size())) return found[static_cast<std::size_t>(nth)];
+        return error = "there is no " + type + " #" + std::to_string(nth), nullptr;
+    }
+    if (name.find('/') != std::string::npos) {
+        if (auto* go = world.activeScene().Find(name)) return go;
+        if (auto* go = world.persistentScene().Find(name)) return go;
+        return error = "no object at '" + name + "'", nullptr;
+    }
+    if (auto* go = world.FindByName(name, false)) return go;
+    if (auto* go = world.FindByName(name, true)) return go;
+    return error = "no object named '" + name + "'", nullptr;
+}
+
+std::optional<std::string> PlayScriptRunner::ReadField(Engine& engine, const std::string& path, std::string& error) {
+    std::string objectName, rest;
+    if (path.starts_with("@") && path.find(':') == std::string::npos) {
+        auto dot = path.find('.');
+        if (dot == std::string::npos) return error = "expects @Type.field", std::nullopt;
+        objectName = path.substr(0, dot);
+        std::string type = objectName.substr(1, objectName.find('#') - 1);
+        rest = type + path.substr(dot);
+    } else {
+        auto colon = path.rfind(':');
+        if (colon == std::string::npos) return error = "expects NAME:Component.field", std::nullopt;
+        objectName = path.substr(0, colon);
+        rest = path.substr(colon + 1);
+    }
+    auto dot = rest.find('.');
+    if (dot == std::string::npos) return error = "expects Component.field after ':'", std::nullopt;
+    std::string component = rest.substr(0, dot), field = rest.substr(dot + 1);
+    GameObject* go = FindObject(engine, objectName, error);
+    if (!go) return std::nullopt;
+    if (component == "GameObject") {
+        if (field == "active" || field == "activeInHierarchy") return go->activeInHierarchy() ? "true" : "false";
+        if (field == "activeSelf") return go->activeSelf() ? "true" : "false";
+        if (field == "layer") return std::to_string(go->layer());
+        if (field == "tag") return go->tag();
+        if (field == "name") return go->name();
+        if (field == "position") return Value(go->transform().position()).ToString();
+        if (field == "localScale") return Value(go->transform().localScale()).ToString();
+        return error = "GameObject has no '" + field + "'", std::nullopt;
+    }
+    const TypeInfo* t = TypeRegistry::Get().Find(component);
+    if (!t) return error = "unknown type '" + component + "'", std::nullopt;
+    Component* target = nullptr;
+    for (auto& c : go->components())
+        if (auto* ct = TypeRegistry::Get().TypeOf(c.get()); c->alive() && ct && ct->IsA(*t)) {
+            target = c.get();
+            break;
+        }
+    if (!target) return error = "'" + go->name() + "' has no " + component, std::nullopt;
+    auto head = field.substr(0, field.find('.'));
+    auto v = GetField(*target, head);
+    if (!v) return error = component + " has no field '" + head + "'", std::nullopt;
+    if (head.size() == field.size()) return v->ToString();
+    const Value* sub = Dig(*v, field.substr(head.size() + 1));
+    if (!sub) return error = "no '" + field + "' in " + component, std::nullopt;
+    return sub->ToString();
+}
+
+bool PlayScriptRunner::Execute(const Line& line, std::string& error) {
+    const auto& a = line.args;
+    const std::string& cmd = a[0];
+    auto need = [&](std::size_t n) {
+        if (a.size() >= n + 1) return true;
+        error = cmd + " needs " + std::to_string(n) + " argument(s)";
+        return false;
+    };
+    auto seconds = [&](std::size_t i, float def) {
+        float s = def;
+        if (a.size() > i && !ParseFloat(a[i], s)) s = def;
+        return s;
+    };
+
+    if (cmd == "wait") {
+        float s = 0;
+        if (!need(1) || !ParseFloat(a[1], s)) return error.empty() ? (error = "wait needs seconds", false) : false;
+        StepFrames(static_cast<int>(std::lround(s / kFrame)));
+        return true;
+    }
+    if (cmd == "wait-log") {
+        if (!need(1)) return false;
+        float s = seconds(2, 60);
+        std::uint64_t from = std::max(expectMark_, waitMark_);
+        std::uint64_t seq = 0;
+        if (!PlayUntil([&] { return FindLog(a[1], from, &seq); }, s))
+            return error = "no line containing \"" + a[1] + "\" within " + Value(s).ToString() + " s", false;
+        waitMark_ = seq;
+        return true;
+    }
+    if (cmd == "wait-until") {
+        if (!need(2)) return false;
+        float s = seconds(3, 60);
+        std::string last, err;
+        bool ok = PlayUntil([&] {
+            auto v = ReadField(engine_, a[1], err);
+            if (v) last = *v;
+            return v && Matches(*v, a[2]);
+        }, s);
+        if (!ok) return error = a[1] + " is " + (last.empty() ? err : last) + ", not " + a[2] + " after " + Value(s).ToString() + " s", false;
+        return true;
+    }
+    if (cmd == "expect-log" || cmd == "expect-no-log") {
+        if (!need(1)) return false;
+        bool found = FindLog(a[1], expectMark_);
+        if (cmd == "expect-log") {
+            expectMark_ = Log::LastSeq();
+            if (!found) return error = "no line containing \"" + a[1] + "\"", false;
+        } else if (found) {
+            return error = "a line containing \"" + a[1] + "\" was logged", false;
+        }
+        return true;
+    }
+    if (cmd == "expect-scene") {
+        if (!need(1)) return false;
+        std::string active = engine_.scenes().activeSceneName();
+        if (active != a[1]) return error = "the active scene is " + active, false;
+        return true;
+    }
+    if (cmd == "expect") {
+        if (!need(2)) return false;
+        auto v = ReadField(engine_, a[1], error);
+        if (!v) return false;
+        if (!Matches(*v, a[2])) return error = a[1] + " is " + *v, false;
+        return true;
+    }
+    if (cmd == "expect-setting") {
+        if (!need(2)) return false;
+        std::string path = DataFolder::Join(settingsFile_);
+        auto text = Files::ReadText(path);
+        if (!text.text) return error = path + ": " + text.error, false;
+        Value v;
+        std::string err;
+        if (!ParseJson(*text.text, v, err)) return error = path + ": " + err, false;
+        const Value* got = Dig(v, a[1]);
+        if (!got) return error = "no key " + a[1] + " in " + path, false;
+        if (!Matches(got->ToString(), a[2])) return error = a[1] + " is " + got->ToString(), false;
+        return true;
+    }
+    if (cmd == "expect-pref") {
+        if (!need(2)) return false;
+        auto& prefs = PrefStore::Shared();
+        if (!prefs.HasKey(a[1])) return error = "no preference " + a[1], false;
+        std::string have = prefs.GetString(a[1], "");
+        if (have.empty()) {
+            float f = prefs.GetFloat(a[1], NAN);
+            have = std::isnan(f) ? std::to_string(prefs.GetInt(a[1], 0)) : Value(f).ToString();
+        }
+        if (!Matches(have, a[2])) return error = a[1] + " is " + have, false;
+        return true;
+    }
+    if (cmd == "screenshot") {
+        if (!need(1)) return false;
+        if (!hooks_.screenshot) return error = "screenshots need drawing (run without --no-render)", false;
+        return hooks_.screenshot(a[1], error);
+    }
+    if (cmd == "click" || cmd == "rclick") {
+        if (a.size() >= 2) {
+            GameObject* go = FindObject(engine_, a[1], error);
+            if (!go) return false;
+            if (!go->activeInHierarchy()) return error = "'" + a[1] + "' is inactive", false;
+            if (!hooks_.locateObject || !hooks_.clickAtPixel) return error = "clicks need the input and camera modules", false;
+            float x = 0, y = 0;
+            if (!hooks_.locateObject(*go, x, y, error)) return false;
+            StepFrames(hooks_.clickAtPixel(x, y, cmd == "click" ? 0 : 1));
+            return true;
+        }
+    }
+    if (hooks_.inputCommand) {
+        int frames = 0;
+        if (hooks_.inputCommand(line.text, frames, error)) {
+            StepFrames(frames);
+            return true;
+        }
+        if (!error.empty()) return false;
+    }
+    return error = "unknown command '" + cmd + "'", false;
+}
+
+int PlayScriptRunner::Run() {
+    Log::Info("Play script {0}: {1} commands", name_, lines_.size());
+    for (auto& line : lines_) {
+        std::string error;
+        if (line.args.size() == 1 && line.args[0] == "<unclosed quote>") error = "unclosed quote";
+        else if (Execute(line, error)) continue;
+        Log::Error("FAIL {0}:{1}: {2}: {3}", name_, line.number, line.text, error);
+        return 1;
+    }
+    Log::Info("PASS {0} ({1} s of game time)", name_, Value(engine_.clock().time()).ToString());
+    return 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+#pragma once
+// The play-script runner: plays a script of player actions on the engine, headless, one fixed
+// 1/60 s frame at a time, and reports whether every expectation held (format: one command a
+// line, '#' starts a comment; see the README's play-script table). Commands that need input,
+// drawing or object location come from the modules that provide them, through Hooks, so the
+// runner itself knows nothing of windows or the game.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Engine;
+class GameObject;
+
+struct PlayScriptHooks {
+    /// Handles an input line (key, click-at, drag, ...); returns false if the line is not an
+    /// input command. On success sets `frames`, the frames the action takes to play out.
+    std::function<bool(const std::string& line, int& frames, std::string& error)> inputCommand;
+    /// Queues a left (button 0) or right (1) click at a screen point in pixels; returns its frames.
+    std::function<int(float x, float y, int button)> clickAtPixel;
+    /// The screen point over the centre of an object's collider, false with `error` if missing or off screen.
+    std::function<bool(GameObject& go, float& x, float& y, std::string& error)> locateObject;
+    /// Writes a PNG of the current frame.
+    std::function<bool(const std::string& file, std::string& error)> screenshot;
+};
+
+class PlayScriptRunner {
+public:
+    PlayScriptRunner(Engine& engine, PlayScriptHooks hooks);
+
+    /// The settings file that `expect-setting` reads (a file name in the data folder).
+    void settingsFile(std::string name) { settingsFile_ = std::move(name); }
+    bool LoadFile(const std::string& path, std::string& error);
+    void LoadText(const std::string& text, std::string name = "script");
+    /// Plays the whole script. Returns 0 when every line held, 1 otherwise (the failing line is logged).
+    int Run();
+
+    /// Finds an object as play scripts name it: a name, a '/' path, "@Type" or "@Type#N".
+    static GameObject* FindObject(Engine& engine, const std::string& name, std::string& error);
+    /// Reads "NAME:Component.field" (or "@Type.field", "NAME:GameObject.active") as text.
+    static std::optional<std::string> ReadField(Engine& engine, const std::string& path, std::string& error);
+
+private:
+    struct Line {
+        int number;
+        std::string text;
+        std::vector<std::string> args;
+    };
+    bool Execute(const Line& line, std::string& error);
+    void StepFrames(int n);
+    bool PlayUntil(const std::function<bool()>& done, float seconds);
+    bool FindLog(const std::string& text, std::uint64_t after, std::uint64_t* foundSeq = nullptr) const;
+
+    Engine& engine_;
+    PlayScriptHooks hooks_;
+    std::string name_;
+    std::vector<Line> lines_;
+    std::string settingsFile_ = "settings.json";
+    std::uint64_t expectMark_ = 0;
+    std::uint64_t waitMark_ = 0;
+    static constexpr float kFrame = 1.f / 60.f;
+};
+
+/// Splits a script line into words; "double quotes" keep spaces. False on an unclosed quote.
+bool SplitScriptLine(const std::string& line, std::vector<std::string>& words);
+
+}  // namespace engine

@@ -1,0 +1,100 @@
+#include "engine/script/PlayScript.h"
+
+#include "engine/content/AssetDatabase.h"
+#include "engine/content/AssetRoots.h"
+#include "engine/log/Log.h"
+#include "engine/persist/DataFolder.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "engine/runtime/Engine.h"
+
+#include <gtest/gtest.h>
+
+namespace engine::test {
+namespace {
+
+struct Channel : DataAsset {
+    int count = 0;
+    static void Reflect(Reflector<Channel>& r) { r.Field("count", &Channel::count); }
+};
+struct Probe : Component {
+    std::string label;
+    Ref<Probe> other;
+    Ref<Channel> channel;
+    int frames = 0;
+    void OnFrame() override {
+        if (++frames == 30) Log::Info("Probe {0} reached half a second", label);
+    }
+    static void Reflect(Reflector<Probe>& r) {
+        r.Field("label", &Probe::label).Field("other", &Probe::other).Field("channel", &Probe::channel)
+            .Field("frames", &Probe::frames);
+    }
+};
+
+class PlayScriptTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Log::ClearRecord();
+        AssetRoots::Set({std::string(ZERI_SOURCE_DIR) + "/tests/fixtures"});
+        TypeRegistry::Get().Clear();
+        TypeRegistry::Get().Component<Probe>("Probe");
+        TypeRegistry::Get().Asset<Channel>("Channel");
+        engine_ = std::make_unique<Engine>();
+        engine_->scenes().deterministic(true);
+        ASSERT_TRUE(engine_->scenes().LoadSceneNow("Room"));
+    }
+    void TearDown() override {
+        engine_.reset();
+        AssetDatabase::Get().Clear();
+        ClearTemplateCache();
+        TypeRegistry::Get().Clear();
+    }
+    int Run(const std::string& text) {
+        PlayScriptRunner r(*engine_, {});
+        r.LoadText(text);
+        return r.Run();
+    }
+    std::string LastError() {
+        for (auto& e : Log::Record())
+            if (e.level == LogLevel::Error) return e.text;
+        return {};
+    }
+    std::unique_ptr<Engine> engine_;
+};
+
+TEST_F(PlayScriptTest, CommandsThatHoldPass) {
+    EXPECT_EQ(Run(R"(# comment
+wait 0.1
+expect-scene Room
+expect Room/Door:Probe.label door
+expect @Probe#2.label handle
+expect Prop/Handle:Probe.other Prop
+expect Door:GameObject.layer 4
+wait-log "Probe door reached half a second" 2
+expect-log "reached half"
+expect-no-log "reached half"
+wait-until Door:Probe.frames 90 5
+)"), 0) << LastError();
+}
+
+TEST_F(PlayScriptTest, FailuresNameTheLineAndStopTheScript) {
+    struct Case { const char* script; const char* needle; } cases[] = {
+        {"expect-scene Other", ":1: expect-scene Other: the active scene is Room"},
+        {"wait 0\nexpect Door:Probe.label lamp", ":2:"},
+        {"expect @Probe.label x", "3 active objects have a Probe"},
+        {"wait-log \"never\" 0.5", "within 0.5 s"},
+        {"expect-log \"nothing like this\"", "no line containing"},
+        {"frobnicate", "unknown command"},
+        {"expect Nobody:Probe.label x", "no object named 'Nobody'"},
+        {"click Door", "clicks need"},
+        {"wait-log \"unclosed", "unclosed quote"},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        Log::ClearRecord();
+        EXPECT_EQ(Run(c.script), 1);
+        EXPECT_NE(LastError().find(c.needle), std::string::npos) << LastError();
+    }
+}
+
+}  // namespace
+}  // namespace engine::test
