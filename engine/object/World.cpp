@@ -135,6 +135,7 @@ void World::Call(Component& c, void (Component::*hook)(), const char* what) {
 void World::AttachComponent(GameObject& owner, std::unique_ptr<Component> c, std::uint32_t hooks, int order) {
     Component& ref = *c;
     ref.gameObject_ = &owner;
+    ref.name(owner.name());  // a component answers to its object's name
     ref.hooks_ = hooks;
     ref.order_ = order;
     owner.components_.push_back(std::move(c));
