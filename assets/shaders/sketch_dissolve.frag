@@ -22,8 +22,9 @@ void main() {
     vec4 c = texture(_MainTex, vUv) * vColor * _Color;
     float l = dot(c.rgb, vec3(0.2126, 0.7152, 0.0722));
     float n = 0.65 * vnoise(vUv * 9.0) + 0.35 * vnoise(vUv * 31.0);
+    // The grey coupling shifts the noise rather than replacing it, so both halves stay ragged.
     float k = _GrayScale / (_GrayScale + 10.0);
-    float p = clamp(mix(n, 1.0 - l, k), 0.0, 1.0);
+    float p = clamp(n + (0.5 - l) * 0.45 * k, 0.0, 1.0);
     float cut = _Threshold * 1.1 - 0.05;
     float keep = smoothstep(cut - 0.03, cut + 0.03, p);
     fragColor = vec4(vec3(l), c.a * keep);

@@ -50,6 +50,7 @@ TEST_F(GlowTest, OutsideGlowRingsTheSpriteInTheSharedColour) {
         glow.enabled = c.enabled;
         glow.drawOutside = c.outside;
         Image img = Draw(glow);
+        EXPECT_TRUE(img.SavePng(OutDir() + "/glow_" + c.what + ".png"));
         ExpectNear(img.At(50, 50), c.centre, 2, "centre");
         ExpectNear(img.At(50, 77), c.ring, 2, "2 px outside the top edge");
         ExpectNear(img.At(50, 73), c.edgeInside, 2, "2 px inside the top edge");

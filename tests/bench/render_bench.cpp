@@ -1,0 +1,260 @@
+// Two worlds of N 256x256 sprites drawn by two cameras into two 1920x1080 targets, then
+// dissolved to the screen: once through the engine (draw list, sorting, culling, batcher,
+// post stack) and once as a bare OpenGL program doing the same work the same way: the same
+// GLSL files, the vertices transformed on the CPU into one stream buffer, one draw call per
+// world (all sprites of a world share a texture, as the batcher merges them), and the same
+// full-screen dissolve pass. Each iteration ends with a one-pixel read so the GPU work is
+// inside the timing.
+#include "engine/render/Camera2D.h"
+#include "engine/render/PostStack.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/render/SpriteBatcher.h"
+
+#include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
+
+#include <cstdio>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+namespace {
+
+using namespace engine;
+
+constexpr int kW = 1920, kH = 1080;
+constexpr std::uint32_t kCat = 1u << 1, kCrow = 1u << 2;
+
+struct Scene {
+    std::unique_ptr<RenderDevice> device;
+    std::shared_ptr<Texture> catTex, crowTex;
+    std::vector<Mat4> catXf, crowXf;
+};
+
+Scene& Shared() {
+    static Scene s = [] {
+        Scene sc;
+        std::string error;
+        sc.device = RenderDevice::Create({.width = kW, .height = kH, .hidden = true, .vsync = false, .resizable = false}, &error);
+        if (!sc.device) {
+            std::fprintf(stderr, "render_bench: %s\n", error.c_str());
+            std::exit(1);
+        }
+        Image a(256, 256), b(256, 256);
+        for (int y = 0; y < 256; ++y)
+            for (int x = 0; x < 256; ++x) {
+                a.Set(x, y, {240, static_cast<std::uint8_t>(x), 40, static_cast<std::uint8_t>((x ^ y) & 0x80 ? 255 : 160)});
+                b.Set(x, y, {60, 40, static_cast<std::uint8_t>(y), 255});
+            }
+        sc.catTex = Texture::FromImage(a);
+        sc.crowTex = Texture::FromImage(b);
+        std::mt19937 rng(7);
+        std::uniform_real_distribution<float> px(-9.6f, 9.6f), py(-5.4f, 5.4f), rot(0, 360);
+        for (int i = 0; i < 300; ++i) {
+            sc.catXf.push_back(Mat4::TRS({px(rng), py(rng), 0}, Quat::Euler({0, 0, rot(rng)}), {1, 1, 1}));
+            sc.crowXf.push_back(Mat4::TRS({px(rng), py(rng), 0}, Quat::Euler({0, 0, rot(rng)}), {1, 1, 1}));
+        }
+        return sc;
+    }();
+    return s;
+}
+
+void Sync() {
+    unsigned char px[4];
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, px);
+    benchmark::DoNotOptimize(px[0]);
+}
+
+void BM_Engine(benchmark::State& state) {
+    Scene& sc = Shared();
+    const int n = static_cast<int>(state.range(0));
+    RenderDevice& dev = *sc.device;
+    auto catRt = std::make_shared<RenderTarget>(kW, kH), crowRt = std::make_shared<RenderTarget>(kW, kH);
+    Camera2D cat, crow;
+    for (Camera2D* c : {&cat, &crow}) c->orthographicSize = 5.4f;
+    cat.backgroundColor = {0.96f, 0.9f, 0.78f, 1};
+    crow.backgroundColor = {0.1f, 0.12f, 0.26f, 1};
+    cat.cullingMask = kCat | 1u;
+    cat.targetTexture = catRt;
+    crow.cullingMask = kCrow | 1u;
+    crow.targetTexture = crowRt;
+    SpriteBatcher batcher(dev);
+    PostStack stack(dev);
+    stack.RegisterEffect({"DissolveOriginal", "Hidden/Custom/DissolveOriginal",
+                          {EffectParameter::Float("_SliceAmount", 0.5f), EffectParameter::TextureValue("_SecondRenderTexture"),
+                           EffectParameter::Float("_MinGray", -0.1f), EffectParameter::Float("_MaxGray", 1.18f)}});
+    auto volume = std::make_shared<PostVolume>();
+    volume->profile = std::make_shared<PostProfile>();
+    volume->profile->Add(stack.MakeSettings("DissolveOriginal")).SetTexture("_SecondRenderTexture", crowRt->ColorTexture());
+    stack.AddVolume(volume);
+    const Sprite catSprite{sc.catTex, {}, {0.5f, 0.5f}, 100}, crowSprite{sc.crowTex, {}, {0.5f, 0.5f}, 100};
+    const int playground = SortingLayers::Project().IndexOf("playground");
+    DrawList list;
+    for (auto _ : state) {
+        // Gathered every frame, as renderer components will.
+        list.Clear();
+        for (int i = 0; i < n; ++i) {
+            auto a = SpriteItem(catSprite, sc.catXf[static_cast<std::size_t>(i)]);
+            a.layerBit = kCat;
+            a.sortingLayer = playground;
+            list.Add(a);
+            auto b = SpriteItem(crowSprite, sc.crowXf[static_cast<std::size_t>(i)]);
+            b.layerBit = kCrow;
+            b.sortingLayer = playground;
+            list.Add(b);
+        }
+        batcher.Render(cat, list);
+        batcher.Render(crow, list);
+        stack.Render(*catRt->ColorTexture(), nullptr);
+        Sync();
+    }
+    state.counters["draws"] = batcher.LastStats().drawCalls;
+}
+
+std::string ReadShader(const char* file) {
+    std::ifstream in(std::string(ZERI_ASSET_DIR "/shaders/") + file);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+GLuint Program(const char* vsFile, const char* fsFile) {
+    auto compile = [](GLenum type, const std::string& src) {
+        GLuint s = glCreateShader(type);
+        const char* p = src.c_str();
+        glShaderSource(s, 1, &p, nullptr);
+        glCompileShader(s);
+        return s;
+    };
+    GLuint p = glCreateProgram();
+    GLuint vs = compile(GL_VERTEX_SHADER, ReadShader(vsFile)), fs = compile(GL_FRAGMENT_SHADER, ReadShader(fsFile));
+    glAttachShader(p, vs);
+    glAttachShader(p, fs);
+    glLinkProgram(p);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    return p;
+}
+
+struct BareTarget {
+    GLuint fbo = 0, color = 0, depth = 0;
+    BareTarget() {
+        glGenTextures(1, &color);
+        glBindTexture(GL_TEXTURE_2D, color);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kW, kH, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glGenRenderbuffers(1, &depth);
+        glBindRenderbuffer(GL_RENDERBUFFER, depth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, kW, kH);
+        glGenFramebuffers(1, &fbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth);
+    }
+    ~BareTarget() {
+        glDeleteFramebuffers(1, &fbo);
+        glDeleteRenderbuffers(1, &depth);
+        glDeleteTextures(1, &color);
+    }
+};
+
+struct BareVertex { float x, y, z, u, v; std::uint8_t r, g, b, a; };
+
+void BM_BareGL(benchmark::State& state) {
+    Scene& sc = Shared();
+    const int n = static_cast<int>(state.range(0));
+    GLuint sprite = Program("sprite.vert", "sprite_default.frag");
+    GLuint dissolve = Program("fullscreen.vert", "dissolve_original.frag");
+    BareTarget catRt, crowRt;
+    GLuint vao, vbo, ibo, emptyVao;
+    glGenVertexArrays(1, &vao);
+    glGenVertexArrays(1, &emptyVao);
+    glGenBuffers(1, &vbo);
+    glGenBuffers(1, &ibo);
+    glBindVertexArray(vao);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
+    std::vector<std::uint32_t> idx;
+    for (std::uint32_t q = 0; q < 300; ++q)
+        for (std::uint32_t k : {0u, 1u, 2u, 0u, 2u, 3u}) idx.push_back(q * 4 + k);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * 4), idx.data(), GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(BareVertex), nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(BareVertex), reinterpret_cast<void*>(12));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(BareVertex), reinterpret_cast<void*>(20));
+    glBindVertexArray(0);
+
+    Camera2D cam;  // only for the same view-projection matrix
+    cam.orthographicSize = 5.4f;
+    cam.SetScreenSize(kW, kH);
+    const Mat4 vp = cam.ViewProjection();
+    glUseProgram(sprite);
+    glUniform1i(glGetUniformLocation(sprite, "_MainTex"), 0);
+    glUniform4f(glGetUniformLocation(sprite, "_Color"), 1, 1, 1, 1);
+    glUniformMatrix4fv(glGetUniformLocation(sprite, "uViewProj"), 1, GL_FALSE, vp.m);
+    glUseProgram(dissolve);
+    glUniform1i(glGetUniformLocation(dissolve, "_MainTex"), 0);
+    glUniform1i(glGetUniformLocation(dissolve, "_SecondRenderTexture"), 1);
+    glUniform4f(glGetUniformLocation(dissolve, "_MainTex_TexelSize"), 1.f / kW, 1.f / kH, kW, kH);
+    glUniform1f(glGetUniformLocation(dissolve, "_SliceAmount"), 0.5f);
+    glUniform1f(glGetUniformLocation(dissolve, "_MinGray"), -0.1f);
+    glUniform1f(glGetUniformLocation(dissolve, "_MaxGray"), 1.18f);
+
+    std::vector<BareVertex> verts;
+    auto drawWorld = [&](const BareTarget& rt, const std::vector<Mat4>& xf, GLuint tex, float r, float g, float b) {
+        verts.clear();
+        for (int i = 0; i < n; ++i) {
+            const Mat4& m = xf[static_cast<std::size_t>(i)];
+            const float c[4][4] = {{-1.28f, -1.28f, 0, 0}, {1.28f, -1.28f, 1, 0}, {1.28f, 1.28f, 1, 1}, {-1.28f, 1.28f, 0, 1}};
+            for (auto& k : c)
+                verts.push_back({m(0, 0) * k[0] + m(0, 1) * k[1] + m(0, 3), m(1, 0) * k[0] + m(1, 1) * k[1] + m(1, 3),
+                                 m(2, 0) * k[0] + m(2, 1) * k[1] + m(2, 3), k[2], k[3], 255, 255, 255, 255});
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, rt.fbo);
+        glViewport(0, 0, kW, kH);
+        glClearColor(r, g, b, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glUseProgram(sprite);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, tex);
+        glBindVertexArray(vao);
+        glBindBuffer(GL_ARRAY_BUFFER, vbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(verts.size() * sizeof(BareVertex)), verts.data(), GL_STREAM_DRAW);
+        glDrawElements(GL_TRIANGLES, n * 6, GL_UNSIGNED_INT, nullptr);
+    };
+    for (auto _ : state) {
+        drawWorld(catRt, sc.catXf, sc.catTex->Handle(), 0.96f, 0.9f, 0.78f);
+        drawWorld(crowRt, sc.crowXf, sc.crowTex->Handle(), 0.1f, 0.12f, 0.26f);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, kW, kH);
+        glDisable(GL_BLEND);
+        glUseProgram(dissolve);
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, crowRt.color);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, catRt.color);
+        glBindVertexArray(emptyVao);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        Sync();
+    }
+    glBindVertexArray(0);
+    glDeleteBuffers(1, &vbo);
+    glDeleteBuffers(1, &ibo);
+    glDeleteVertexArrays(1, &vao);
+    glDeleteVertexArrays(1, &emptyVao);
+    glDeleteProgram(sprite);
+    glDeleteProgram(dissolve);
+}
+
+BENCHMARK(BM_Engine)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BareGL)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
