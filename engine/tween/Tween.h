@@ -96,6 +96,7 @@ protected:
 
 /// A timeline of tweens, intervals and callbacks, itself played like a tween. Build it before
 /// its first update; a tween must be added before it has started and belongs to one sequence.
+/// Its own easing (over the whole timeline) defaults to Linear; its tweens keep theirs.
 class Sequence : public Tween {
 public:
     Sequence() = default;

@@ -131,6 +131,7 @@ Tween TweenManager::Punch(Accessor<Vec3> access, Vec3 punch, float duration, int
 Sequence TweenManager::CreateSequence() {
     std::uint32_t idx = Alloc();
     nodes_[idx].isSequence = true;
+    nodes_[idx].ease = Ease::Linear;
     return Sequence(this, idx, nodes_[idx].gen);
 }
 
@@ -314,7 +315,11 @@ bool TweenManager::Initialize(std::uint32_t idx) {
         KillNode(idx, false, true);
         return false;
     }
-    if (n.isSequence) RecomputeDuration(idx);
+    if (n.isSequence) {
+        RecomputeDuration(idx);
+        std::stable_sort(n.callbacks.begin(), n.callbacks.end(),
+                         [](const auto& a, const auto& b) { return a.time < b.time; });
+    }
     if (n.channel) n.channel->Capture();
     n.initialized = true;
     return true;
@@ -436,26 +441,27 @@ bool TweenManager::RenderSpan(std::uint32_t idx, long long step, double from, do
     const double s0 = d > 0 ? d * s.Eval(static_cast<float>(a / d)) : 0.0;
     const double s1 = d > 0 ? d * s.Eval(static_cast<float>(b / d)) : 0.0;
     const bool forward = s1 >= s0;
-    if (!RenderChildren(idx, s1, forward)) return false;
 
-    // Callbacks fire on forward plays only.
-    if (!forward || nodes_[idx].callbacks.empty()) return true;
+    // Callbacks fire on forward plays only, each after the children have reached its time
+    // (but before a child that starts at that very time).
     const double c0 = std::clamp(s0, 0.0, d), c1 = std::clamp(s1, 0.0, d);
-    if (!(c1 > c0 || d <= 0)) return true;
-    const std::size_t count = nodes_[idx].callbacks.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        const double t = nodes_[idx].callbacks[i].time;
-        if ((t > c0 && t <= c1) || (t <= 0 && c0 <= 0)) {
-            Call(nodes_[idx].callbacks[i].fn);
-            if (!Live(idx, gen)) return false;
+    if (forward && (c1 > c0 || d <= 0)) {
+        const std::size_t count = nodes_[idx].callbacks.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            const double t = nodes_[idx].callbacks[i].time;
+            if ((t > c0 && t <= c1) || (t <= 0 && c0 <= 0)) {
+                if (!RenderChildren(idx, t, true, true)) return false;
+                Call(nodes_[idx].callbacks[i].fn);
+                if (!Live(idx, gen)) return false;
+            }
         }
     }
-    return true;
+    return RenderChildren(idx, s1, forward, false);
 }
 
 // Children are written in insertion order going forward and in reverse going back, so that
 // consecutive tweens on one property leave the value of the one the play head is in.
-bool TweenManager::RenderChildren(std::uint32_t idx, double seqTime, bool forward) {
+bool TweenManager::RenderChildren(std::uint32_t idx, double seqTime, bool forward, bool strict) {
     const std::uint32_t gen = nodes_[idx].gen;
     const std::size_t count = nodes_[idx].children.size();
     for (std::size_t j = 0; j < count; ++j) {
@@ -463,7 +469,7 @@ bool TweenManager::RenderChildren(std::uint32_t idx, double seqTime, bool forwar
         if (!Live(c.index, c.gen)) continue;
         Node* ch = &nodes_[c.index];
         const double cs = c.start + ch->delay;
-        const bool reached = seqTime > cs || (seqTime == cs && forward);
+        const bool reached = seqTime > cs || (seqTime == cs && forward && !strict);
         if (reached) {
             if (!ch->initialized && !Initialize(c.index)) continue;
             ch = &nodes_[c.index];

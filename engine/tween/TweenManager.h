@@ -97,7 +97,7 @@ private:
     void RecomputeDuration(std::uint32_t idx);
     bool RenderSequence(std::uint32_t idx, double from, double to);
     bool RenderSpan(std::uint32_t idx, long long step, double from, double to);
-    bool RenderChildren(std::uint32_t idx, double seqTime, bool forward);
+    bool RenderChildren(std::uint32_t idx, double seqTime, bool forward, bool strict = false);
     bool ResetToStart(std::uint32_t idx, bool fireRewind);
     bool Fire(std::uint32_t idx, NodeCallback cb);
     bool Live(std::uint32_t idx, std::uint32_t gen) const;
