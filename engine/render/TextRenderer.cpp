@@ -14,6 +14,16 @@ namespace {
 constexpr std::size_t kCacheLimit = 512;
 }
 
+SpriteDrawItem TextItem(const TextQuad& quad, const Mat4& parent) {
+    SpriteDrawItem item;
+    item.texture = quad.texture.get();
+    item.world = parent * Mat4::TRS({quad.rect.x, quad.rect.y, 0}, Quat::Identity(), {1, 1, 1});
+    item.size = {quad.rect.width, quad.rect.height};
+    item.pivot = {0, 0};
+    item.color = quad.color;
+    return item;
+}
+
 TextRenderer::TextRenderer() {
     ready_ = TTF_Init() == 0;
     if (!ready_) Log::Error("text: cannot start SDL_ttf: {0}", TTF_GetError());

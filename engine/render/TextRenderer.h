@@ -5,6 +5,7 @@
 // the rectangle's width when asked. Units of the rectangle are pixels (canvas units).
 
 #include "engine/math/Vec.h"
+#include "engine/render/SpriteBatcher.h"
 #include "engine/render/Texture.h"
 
 #include <cstdint>
@@ -32,6 +33,9 @@ struct TextQuad {
     Rect rect{};                       ///< where the texture goes, same units as the layout rect
     Color color{};
 };
+
+/// A draw item showing the quad, one rect unit = one world unit (pivot at its lower-left).
+SpriteDrawItem TextItem(const TextQuad& quad, const Mat4& parent = Mat4{});
 
 class TextRenderer {
 public:

@@ -113,6 +113,35 @@ TEST_F(TextTest, LayoutAlignsInsideTheRectangle) {
     }
 }
 
+TEST_F(TextTest, DrawnTextStaysInsideItsRectangleInItsColour) {
+    // A pixel-unit camera over a 200x100 target, origin at the lower-left.
+    auto rt = std::make_shared<RenderTarget>(200, 100);
+    Camera2D cam;
+    cam.orthographicSize = 50;
+    cam.position = {100, 50, -10};
+    cam.targetTexture = rt;
+    TextRenderer text;
+    TextStyle style;
+    style.size = 40;
+    style.color = {1, 0, 0, 1};
+    style.alignH = TextAlignH::Right;
+    const Rect box{100, 0, 100, 100};
+    DrawList list;
+    list.Add(TextItem(text.Layout("W", style, box)));
+    SpriteBatcher(Device()).Render(cam, list);
+    Image img = rt->ReadPixels();
+    int inside = 0, outside = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 200; ++x) {
+            Rgba8 p = img.At(x, y);
+            if (p.r < 128) continue;
+            EXPECT_LT(p.g, 10);
+            (box.Contains({float(x), float(y)}) ? inside : outside)++;
+        }
+    EXPECT_GT(inside, 50);
+    EXPECT_EQ(outside, 0);
+}
+
 TEST_F(TextTest, MissingFontIsLoggedAndYieldsNothing) {
     TextRenderer text;
     TextStyle style;

@@ -8,6 +8,7 @@
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Texture.h"
 
+#include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -27,6 +28,13 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(device_) << setupError_;
         Log::ClearRecord();
+    }
+
+    void TearDown() override {
+        // Any GL error left behind is a fault of the code under test (a wrong uniform type,
+        // a bad enum), even when the picture happened to come out right.
+        if (!device_) return;
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
     }
 
     RenderDevice& Device() { return *device_; }
