@@ -75,7 +75,18 @@ float EaseValue(Ease e, float t, float overshoot, float period) {
     t = std::clamp(t, 0.f, 1.f);
     const float back = std::isnan(overshoot) ? kBackOvershoot : overshoot;
     auto inOut = [t](auto in) { return t < 0.5f ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2; };
-    auto power = [](int p) { return [p](float x) { return std::pow(x, static_cast<float>(p)); }; };
+    auto power = [](int p) {
+        return [p](float x) {
+            float r = x;
+            for (int i = 1; i < p; ++i) r *= x;
+            return r;
+        };
+    };
+    auto pw = [](float x, int p) {
+        float r = x;
+        for (int i = 1; i < p; ++i) r *= x;
+        return r;
+    };
     switch (e) {
         case Ease::Linear: return t;
         case Ease::InSine: return 1 - std::cos(t * kPi / 2);
@@ -85,13 +96,13 @@ float EaseValue(Ease e, float t, float overshoot, float period) {
         case Ease::OutQuad: return 1 - (1 - t) * (1 - t);
         case Ease::InOutQuad: return inOut(power(2));
         case Ease::InCubic: return t * t * t;
-        case Ease::OutCubic: return 1 - std::pow(1 - t, 3.f);
+        case Ease::OutCubic: return 1 - pw(1 - t, 3);
         case Ease::InOutCubic: return inOut(power(3));
-        case Ease::InQuart: return std::pow(t, 4.f);
-        case Ease::OutQuart: return 1 - std::pow(1 - t, 4.f);
+        case Ease::InQuart: return pw(t, 4);
+        case Ease::OutQuart: return 1 - pw(1 - t, 4);
         case Ease::InOutQuart: return inOut(power(4));
-        case Ease::InQuint: return std::pow(t, 5.f);
-        case Ease::OutQuint: return 1 - std::pow(1 - t, 5.f);
+        case Ease::InQuint: return pw(t, 5);
+        case Ease::OutQuint: return 1 - pw(1 - t, 5);
         case Ease::InOutQuint: return inOut(power(5));
         case Ease::InExpo: return t <= 0 ? 0.f : std::exp2(10 * t - 10);
         case Ease::OutExpo: return t >= 1 ? 1.f : 1 - std::exp2(-10 * t);

@@ -33,6 +33,11 @@ void Call(const TweenCallback& fn) {
 
 }  // namespace
 
+inline TweenNode& TweenManager::At(std::uint32_t idx) { return chunks_[idx >> kChunkBits][idx & (kChunkSize - 1)]; }
+inline const TweenNode& TweenManager::At(std::uint32_t idx) const {
+    return chunks_[idx >> kChunkBits][idx & (kChunkSize - 1)];
+}
+
 TweenManager::TweenManager() = default;
 TweenManager::~TweenManager() = default;
 
@@ -44,10 +49,10 @@ std::uint32_t TweenManager::Alloc() {
         idx = free_.back();
         free_.pop_back();
     } else {
-        idx = static_cast<std::uint32_t>(nodes_.size());
-        nodes_.emplace_back();
+        idx = size_++;
+        if ((idx >> kChunkBits) >= chunks_.size()) chunks_.push_back(std::make_unique<Node[]>(kChunkSize));
     }
-    nodes_[idx].live = true;
+    At(idx).live = true;
     active_.push_back(idx);
     return idx;
 }
@@ -58,7 +63,7 @@ Tween TweenManager::Make(std::unique_ptr<detail::Channel> channel, float duratio
         return {};
     }
     std::uint32_t idx = Alloc();
-    Node& n = nodes_[idx];
+    Node& n = At(idx);
     n.duration = std::isfinite(duration) ? std::max(0.f, duration) : 0.f;
     n.targetKey = target.key;
     n.alive = std::move(target.alive);
@@ -130,9 +135,9 @@ Tween TweenManager::Punch(Accessor<Vec3> access, Vec3 punch, float duration, int
 
 Sequence TweenManager::CreateSequence() {
     std::uint32_t idx = Alloc();
-    nodes_[idx].isSequence = true;
-    nodes_[idx].ease = Ease::Linear;
-    return Sequence(this, idx, nodes_[idx].gen);
+    At(idx).isSequence = true;
+    At(idx).ease = Ease::Linear;
+    return Sequence(this, idx, At(idx).gen);
 }
 
 void TweenManager::AddChild(const Tween& seq, const Tween& child, int where, float time) {
@@ -145,7 +150,7 @@ void TweenManager::AddChild(const Tween& seq, const Tween& child, int where, flo
     Node* c = Get(child);
     if (!c) return;  // e.g. made on a target that was already gone
     bool cycle = false;
-    for (std::uint32_t p = seq.index_; p != kNoParent; p = nodes_[p].parent) cycle = cycle || p == child.index_;
+    for (std::uint32_t p = seq.index_; p != kNoParent; p = At(p).parent) cycle = cycle || p == child.index_;
     if (cycle || c->parent != kNoParent || c->initialized) {
         Log::Warn("Tween: only a tween that has not started and belongs to no sequence can join a sequence");
         return;
@@ -157,6 +162,7 @@ void TweenManager::AddChild(const Tween& seq, const Tween& child, int where, flo
     double start = where == kAppend ? s->cursor : where == kJoin ? s->lastAppendStart : std::max(0.f, time);
     s->lastAppendStart = start;
     c->parent = seq.index_;
+    dirty_ = true;
     s->children.push_back({child.index_, child.gen_, start});
     if (where == kAppend) s->cursor = start + c->Span();
     s->duration = std::max(s->duration, start + c->Span());
@@ -188,11 +194,11 @@ void TweenManager::AddInterval(const Tween& seq, float seconds) {
 
 // Children's delays and loops may have been set after they were added.
 void TweenManager::RecomputeDuration(std::uint32_t idx) {
-    Node& s = nodes_[idx];
+    Node& s = At(idx);
     double d = s.cursor;
     for (const auto& c : s.children) {
         if (!Live(c.index, c.gen)) continue;
-        Node& ch = nodes_[c.index];
+        Node& ch = At(c.index);
         if (ch.loops < 0) ch.loops = 1;
         d = std::max(d, c.start + ch.Span());
     }
@@ -203,8 +209,8 @@ void TweenManager::RecomputeDuration(std::uint32_t idx) {
 // ---- lookup -----------------------------------------------------------------------------
 
 TweenManager::Node* TweenManager::Get(const Tween& t) {
-    if (t.mgr_ != this || t.index_ >= nodes_.size()) return nullptr;
-    Node& n = nodes_[t.index_];
+    if (t.mgr_ != this || t.index_ >= size_) return nullptr;
+    Node& n = At(t.index_);
     return n.live && n.gen == t.gen_ ? &n : nullptr;
 }
 
@@ -213,12 +219,12 @@ const TweenManager::Node* TweenManager::Get(const Tween& t) const {
 }
 
 bool TweenManager::Live(std::uint32_t idx, std::uint32_t gen) const {
-    const Node& n = nodes_[idx];
+    const Node& n = At(idx);
     return n.live && n.gen == gen;
 }
 
 bool TweenManager::NodePlaying(std::uint32_t idx) const {
-    const Node& n = nodes_[idx];
+    const Node& n = At(idx);
     if (n.parent != kNoParent) return NodePlaying(n.parent);
     return n.live && n.playing && !n.complete;
 }
@@ -227,33 +233,34 @@ bool TweenManager::NodePlaying(std::uint32_t idx) const {
 
 // The callback is moved out while it runs, so it may kill its tween or set a new callback.
 bool TweenManager::Fire(std::uint32_t idx, NodeCallback cb) {
-    Node& n = nodes_[idx];
+    Node& n = At(idx);
     const std::uint32_t gen = n.gen;
     if (!(n.*cb)) return n.live;
     TweenCallback fn = std::move(n.*cb);
     n.*cb = nullptr;
     Call(fn);
-    Node& m = nodes_[idx];
+    Node& m = At(idx);
     if (m.gen == gen && !(m.*cb)) m.*cb = std::move(fn);
     return m.live && m.gen == gen;
 }
 
 void TweenManager::KillNode(std::uint32_t idx, bool complete, bool silent) {
-    if (!nodes_[idx].live) return;
-    const std::uint32_t gen = nodes_[idx].gen;
+    if (!At(idx).live) return;
+    const std::uint32_t gen = At(idx).gen;
     if (complete && !silent) {
         CompleteNode(idx);
         if (!Live(idx, gen)) return;
     }
-    Node& n = nodes_[idx];
+    Node& n = At(idx);
     n.live = false;
     ++n.gen;
     n.playing = false;
     pendingFree_.push_back(idx);
+    dirty_ = true;
     const auto children = n.children;
     for (const auto& c : children)
         if (Live(c.index, c.gen)) KillNode(c.index, false, silent);
-    Node& m = nodes_[idx];
+    Node& m = At(idx);
     if (!silent && m.onKill) {
         TweenCallback fn = std::move(m.onKill);
         m.onKill = nullptr;
@@ -275,7 +282,7 @@ void TweenManager::Update(float dt) {
     const std::size_t count = active_.size();
     for (std::size_t i = 0; i < count; ++i) {
         const std::uint32_t idx = active_[i];
-        const Node& n = nodes_[idx];
+        const Node& n = At(idx);
         if (n.live && n.playing && n.parent == kNoParent) Step(idx, d);
     }
     --updating_;
@@ -283,7 +290,7 @@ void TweenManager::Update(float dt) {
 }
 
 void TweenManager::Step(std::uint32_t idx, double dt) {
-    Node* n = &nodes_[idx];
+    Node* n = &At(idx);
     const std::uint32_t gen = n->gen;
     if (!n->backwards && n->delayElapsed < n->delay) {
         n->delayElapsed += dt;
@@ -298,11 +305,11 @@ void TweenManager::Step(std::uint32_t idx, double dt) {
         }
         if (!Initialize(idx)) return;
     }
-    n = &nodes_[idx];
+    n = &At(idx);
     if (!n->startFired && !n->backwards) {
         n->startFired = true;
         if (!Fire(idx, &Node::onStart)) return;
-        n = &nodes_[idx];
+        n = &At(idx);
         if (!n->playing || n->complete) return;
     }
     if (!Live(idx, gen)) return;
@@ -310,7 +317,7 @@ void TweenManager::Step(std::uint32_t idx, double dt) {
 }
 
 bool TweenManager::Initialize(std::uint32_t idx) {
-    Node& n = nodes_[idx];
+    Node& n = At(idx);
     if (n.alive && !n.alive()) {
         KillNode(idx, false, true);
         return false;
@@ -326,7 +333,7 @@ bool TweenManager::Initialize(std::uint32_t idx) {
 }
 
 bool TweenManager::MoveTo(std::uint32_t idx, double to) {
-    Node* n = &nodes_[idx];
+    Node* n = &At(idx);
     const std::uint32_t gen = n->gen;
     const double total = n->Total();
     to = std::clamp(to, 0.0, total);
@@ -338,8 +345,8 @@ bool TweenManager::MoveTo(std::uint32_t idx, double to) {
     if (to < total) n->complete = false;
 
     if (n->isSequence ? !RenderSequence(idx, from, to) : !WriteValue(idx)) return false;
-    if (!Live(idx, gen) || !Fire(idx, &Node::onUpdate)) return false;
-    n = &nodes_[idx];
+    if (!Live(idx, gen) || (n->onUpdate && !Fire(idx, &Node::onUpdate))) return false;
+    n = &At(idx);
     if (n->elapsed != to) return true;  // a callback moved it
 
     if (n->duration > 0 && n->onStepComplete) {
@@ -352,17 +359,17 @@ bool TweenManager::MoveTo(std::uint32_t idx, double to) {
         long long crossings = forward ? done(to) - done(from) : std::min(done(from), last - 1) - done(to);
         for (long long i = 0; i < crossings; ++i) {
             if (!Fire(idx, &Node::onStepComplete)) return false;
-            if (nodes_[idx].elapsed != to) return true;
+            if (At(idx).elapsed != to) return true;
         }
     }
 
-    n = &nodes_[idx];
+    n = &At(idx);
     const bool top = n->parent == kNoParent;
     if (forward && to >= total && !n->complete) {
         n->complete = true;
         if (top) n->playing = false;
         if (!Fire(idx, &Node::onComplete)) return false;
-        n = &nodes_[idx];
+        n = &At(idx);
         if (top && n->autoKill && n->complete && !n->playing) {
             KillNode(idx, false, false);
             return false;
@@ -375,16 +382,17 @@ bool TweenManager::MoveTo(std::uint32_t idx, double to) {
 }
 
 bool TweenManager::WriteValue(std::uint32_t idx) {
-    const Node& n = nodes_[idx];
+    const Node& n = At(idx);
     const double d = n.duration;
     if (d <= 0) return WriteAt(idx, 0, 1);
     if (n.loops >= 0 && n.elapsed >= n.Total()) return WriteAt(idx, n.loops - 1, 1);
-    const auto k = static_cast<long long>(std::floor(n.elapsed / d + 1e-9));
-    return WriteAt(idx, k, static_cast<float>(std::clamp((n.elapsed - k * d) / d, 0.0, 1.0)));
+    const double q = n.elapsed / d;  // elapsed >= 0, so truncation floors
+    const auto k = static_cast<long long>(q + 1e-9);
+    return WriteAt(idx, k, static_cast<float>(std::clamp(q - static_cast<double>(k), 0.0, 1.0)));
 }
 
 bool TweenManager::WriteAt(std::uint32_t idx, long long step, float u) {
-    Node& n = nodes_[idx];
+    Node& n = At(idx);
     if (!n.channel) return true;
     if (n.alive && !n.alive()) {
         KillNode(idx, false, true);
@@ -398,7 +406,7 @@ bool TweenManager::WriteAt(std::uint32_t idx, long long step, float u) {
 
 // Walks the sequence step by step so that children finish one loop before the next begins.
 bool TweenManager::RenderSequence(std::uint32_t idx, double from, double to) {
-    const Node& s = nodes_[idx];
+    const Node& s = At(idx);
     const std::uint32_t gen = s.gen;
     const double d = s.duration;
     if (d <= 0) return RenderSpan(idx, 0, 0, 0);
@@ -430,7 +438,7 @@ bool TweenManager::RenderSequence(std::uint32_t idx, double from, double to) {
 }
 
 bool TweenManager::RenderSpan(std::uint32_t idx, long long step, double from, double to) {
-    Node& s = nodes_[idx];
+    Node& s = At(idx);
     const std::uint32_t gen = s.gen;
     const double d = s.duration;
     double a = std::clamp(from - step * d, 0.0, d), b = std::clamp(to - step * d, 0.0, d);
@@ -446,12 +454,12 @@ bool TweenManager::RenderSpan(std::uint32_t idx, long long step, double from, do
     // (but before a child that starts at that very time).
     const double c0 = std::clamp(s0, 0.0, d), c1 = std::clamp(s1, 0.0, d);
     if (forward && (c1 > c0 || d <= 0)) {
-        const std::size_t count = nodes_[idx].callbacks.size();
+        const std::size_t count = At(idx).callbacks.size();
         for (std::size_t i = 0; i < count; ++i) {
-            const double t = nodes_[idx].callbacks[i].time;
+            const double t = At(idx).callbacks[i].time;
             if ((t > c0 && t <= c1) || (t <= 0 && c0 <= 0)) {
                 if (!RenderChildren(idx, t, true, true)) return false;
-                Call(nodes_[idx].callbacks[i].fn);
+                Call(At(idx).callbacks[i].fn);
                 if (!Live(idx, gen)) return false;
             }
         }
@@ -462,23 +470,23 @@ bool TweenManager::RenderSpan(std::uint32_t idx, long long step, double from, do
 // Children are written in insertion order going forward and in reverse going back, so that
 // consecutive tweens on one property leave the value of the one the play head is in.
 bool TweenManager::RenderChildren(std::uint32_t idx, double seqTime, bool forward, bool strict) {
-    const std::uint32_t gen = nodes_[idx].gen;
-    const std::size_t count = nodes_[idx].children.size();
+    const std::uint32_t gen = At(idx).gen;
+    const std::size_t count = At(idx).children.size();
     for (std::size_t j = 0; j < count; ++j) {
-        const detail::SequenceChild c = nodes_[idx].children[forward ? j : count - 1 - j];
+        const detail::SequenceChild c = At(idx).children[forward ? j : count - 1 - j];
         if (!Live(c.index, c.gen)) continue;
-        Node* ch = &nodes_[c.index];
+        Node* ch = &At(c.index);
         const double cs = c.start + ch->delay;
         const bool reached = seqTime > cs || (seqTime == cs && forward && !strict);
         if (reached) {
             if (!ch->initialized && !Initialize(c.index)) continue;
-            ch = &nodes_[c.index];
+            ch = &At(c.index);
             if (!ch->startFired) {
                 ch->startFired = true;
                 Fire(c.index, &Node::onStart);
                 if (!Live(idx, gen)) return false;
                 if (!Live(c.index, c.gen)) continue;
-                ch = &nodes_[c.index];
+                ch = &At(c.index);
             }
             const double local = std::min(seqTime - cs, ch->Total());
             if (local != ch->elapsed || (local >= ch->Total() && !ch->complete)) MoveTo(c.index, local);
@@ -491,7 +499,7 @@ bool TweenManager::RenderChildren(std::uint32_t idx, double seqTime, bool forwar
 }
 
 bool TweenManager::ResetToStart(std::uint32_t idx, bool fireRewind) {
-    Node& n = nodes_[idx];
+    Node& n = At(idx);
     const std::uint32_t gen = n.gen;
     n.elapsed = 0;
     n.complete = false;
@@ -502,37 +510,37 @@ bool TweenManager::ResetToStart(std::uint32_t idx, bool fireRewind) {
 }
 
 void TweenManager::CompleteNode(std::uint32_t idx) {
-    Node* n = &nodes_[idx];
+    Node* n = &At(idx);
     if (!n->live || n->complete || n->parent != kNoParent) return;
     const std::uint32_t gen = n->gen;
     n->delayElapsed = n->delay;
     n->backwards = false;
     if (!n->initialized && !Initialize(idx)) return;
-    n = &nodes_[idx];
+    n = &At(idx);
     if (!n->startFired) {
         n->startFired = true;
         if (!Fire(idx, &Node::onStart)) return;
-        n = &nodes_[idx];
+        n = &At(idx);
         if (n->complete) return;
     }
     double to = n->Total();
     if (!std::isfinite(to)) to = n->duration > 0 ? (std::floor(n->elapsed / n->duration + 1e-9) + 1) * n->duration : 0;
     if (!MoveTo(idx, to) || !Live(idx, gen)) return;
-    n = &nodes_[idx];
+    n = &At(idx);
     if (n->complete || n->elapsed != to) return;
     // Endless loops never reach their total; completing them ends the current step, showing
     // that step's end rather than the next one's start.
     if (!n->isSequence && n->duration > 0 && !WriteAt(idx, std::llround(to / n->duration) - 1, 1)) return;
-    n = &nodes_[idx];
+    n = &At(idx);
     n->complete = true;
     n->playing = false;
     if (!Fire(idx, &Node::onComplete)) return;
-    n = &nodes_[idx];
+    n = &At(idx);
     if (n->autoKill && n->complete) KillNode(idx, false, false);
 }
 
 void TweenManager::RewindNode(std::uint32_t idx) {
-    Node& n = nodes_[idx];
+    Node& n = At(idx);
     if (!n.live || n.parent != kNoParent) return;
     n.playing = false;
     n.backwards = false;
@@ -542,19 +550,19 @@ void TweenManager::RewindNode(std::uint32_t idx) {
 }
 
 void TweenManager::RestartNode(std::uint32_t idx, bool includeDelay) {
-    Node& n = nodes_[idx];
+    Node& n = At(idx);
     if (!n.live || n.parent != kNoParent) return;
     const std::uint32_t gen = n.gen;
     n.backwards = false;
     n.startFired = false;
     if (!ResetToStart(idx, false) || !Live(idx, gen)) return;
-    Node& m = nodes_[idx];
+    Node& m = At(idx);
     m.delayElapsed = includeDelay ? 0 : m.delay;
     m.playing = true;
 }
 
 void TweenManager::PlayNode(std::uint32_t idx, int direction) {
-    Node& n = nodes_[idx];
+    Node& n = At(idx);
     if (!n.live || n.parent != kNoParent) return;
     if (direction > 0) n.backwards = false;
     if (direction < 0) n.backwards = true;
@@ -568,7 +576,7 @@ template <class Fn>
 int TweenManager::ForEachId(std::string_view id, Fn fn) {
     std::vector<std::pair<std::uint32_t, std::uint32_t>> hits;
     for (std::uint32_t idx : active_) {
-        const Node& n = nodes_[idx];
+        const Node& n = At(idx);
         if (n.live && n.parent == kNoParent && n.id == id) hits.emplace_back(idx, n.gen);
     }
     for (auto [idx, gen] : hits)
@@ -578,7 +586,7 @@ int TweenManager::ForEachId(std::string_view id, Fn fn) {
 
 int TweenManager::Play(std::string_view id) { return ForEachId(id, [&](std::uint32_t i) { PlayNode(i, 0); }); }
 int TweenManager::Pause(std::string_view id) {
-    return ForEachId(id, [&](std::uint32_t i) { nodes_[i].playing = false; });
+    return ForEachId(id, [&](std::uint32_t i) { At(i).playing = false; });
 }
 int TweenManager::PlayForward(std::string_view id) { return ForEachId(id, [&](std::uint32_t i) { PlayNode(i, 1); }); }
 int TweenManager::PlayBackwards(std::string_view id) {
@@ -596,7 +604,7 @@ int TweenManager::Kill(std::string_view id, bool complete) {
 std::vector<Tween> TweenManager::TweensById(std::string_view id) const {
     std::vector<Tween> out;
     for (std::uint32_t idx : active_) {
-        const Node& n = nodes_[idx];
+        const Node& n = At(idx);
         if (n.live && n.parent == kNoParent && n.id == id)
             out.push_back(Tween(const_cast<TweenManager*>(this), idx, n.gen));
     }
@@ -607,7 +615,7 @@ int TweenManager::KillTarget(const void* key, bool complete) {
     if (!key) return 0;
     std::vector<std::pair<std::uint32_t, std::uint32_t>> hits;
     for (std::uint32_t idx : active_) {
-        const Node& n = nodes_[idx];
+        const Node& n = At(idx);
         if (n.live && n.parent == kNoParent && n.targetKey == key) hits.emplace_back(idx, n.gen);
     }
     for (auto [idx, gen] : hits)
@@ -618,7 +626,7 @@ int TweenManager::KillTarget(const void* key, bool complete) {
 bool TweenManager::HasTweens(const void* key, bool playingOnly) const {
     if (!key) return false;
     for (std::uint32_t idx : active_) {
-        const Node& n = nodes_[idx];
+        const Node& n = At(idx);
         if (n.live && n.parent == kNoParent && n.targetKey == key && (!playingOnly || NodePlaying(idx))) return true;
     }
     return false;
@@ -627,7 +635,7 @@ bool TweenManager::HasTweens(const void* key, bool playingOnly) const {
 int TweenManager::KillAll(bool complete) {
     std::vector<std::pair<std::uint32_t, std::uint32_t>> hits;
     for (std::uint32_t idx : active_) {
-        const Node& n = nodes_[idx];
+        const Node& n = At(idx);
         if (n.live && n.parent == kNoParent) hits.emplace_back(idx, n.gen);
     }
     for (auto [idx, gen] : hits)
@@ -637,18 +645,19 @@ int TweenManager::KillAll(bool complete) {
 
 int TweenManager::Count() const {
     int count = 0;
-    for (std::uint32_t idx : active_) count += nodes_[idx].live && nodes_[idx].parent == kNoParent;
+    for (std::uint32_t idx : active_) count += At(idx).live && At(idx).parent == kNoParent;
     return count;
 }
 
 // Slots are recycled only between updates: a callback may still be running on a killed tween.
 void TweenManager::Compact() {
-    if (updating_) return;
-    std::erase_if(active_, [&](std::uint32_t idx) { return !nodes_[idx].live || nodes_[idx].parent != kNoParent; });
+    if (updating_ || !dirty_) return;
+    dirty_ = false;
+    std::erase_if(active_, [&](std::uint32_t idx) { return !At(idx).live || At(idx).parent != kNoParent; });
     for (std::uint32_t idx : pendingFree_) {
-        const std::uint32_t gen = nodes_[idx].gen;
-        nodes_[idx] = TweenNode{};
-        nodes_[idx].gen = gen;
+        const std::uint32_t gen = At(idx).gen;
+        At(idx) = TweenNode{};
+        At(idx).gen = gen;
         free_.push_back(idx);
     }
     pendingFree_.clear();

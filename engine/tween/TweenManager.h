@@ -11,7 +11,6 @@
 #include "engine/tween/TweenAccess.h"
 
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -111,11 +110,18 @@ private:
     int ForEachId(std::string_view id, Fn fn);
     void Compact();
 
-    std::deque<Node> nodes_;  // a deque keeps references stable while callbacks create tweens
+    Node& At(std::uint32_t idx);
+    const Node& At(std::uint32_t idx) const;
+
+    // Fixed chunks keep nodes in place while callbacks create tweens.
+    static constexpr std::uint32_t kChunkBits = 8, kChunkSize = 1u << kChunkBits;
+    std::vector<std::unique_ptr<Node[]>> chunks_;
+    std::uint32_t size_ = 0;
     std::vector<std::uint32_t> active_;       // top-level and nested, creation order
     std::vector<std::uint32_t> free_;         // slots ready for reuse
     std::vector<std::uint32_t> pendingFree_;  // killed; reused after the current update
     int updating_ = 0;
+    bool dirty_ = false;  // something to drop from active_ or recycle
 };
 
 }  // namespace engine

@@ -115,39 +115,37 @@ struct SequenceCallback {
     TweenCallback fn;
 };
 
+// Fields read every update come first, so a running tween touches few cache lines.
 struct TweenNode {
     std::uint32_t gen = 1;
+    std::uint32_t parent = kNoParent;
     bool live = false;
     bool isSequence = false;
-    std::uint32_t parent = kNoParent;
-
-    // settings
-    double duration = 0;
-    float delay = 0;
-    int loops = 1;
+    bool playing = true, backwards = false, complete = false;
+    bool initialized = false, startFired = false;
+    bool autoKill = true;
     LoopType loopType = LoopType::Restart;
     Ease ease = kDefaultEase;
+    int loops = 1;
+    float delay = 0;
     float overshoot = kEaseDefaultParam, period = kEaseDefaultParam;
+    double duration = 0;
+    double elapsed = 0;  // within the loops, delay excluded
+    double delayElapsed = 0;
+    std::unique_ptr<Channel> channel;
+    std::function<bool()> alive;
+    TweenCallback onUpdate, onStepComplete;
     EaseFunction customEase;
-    bool autoKill = true;
+
+    TweenCallback onStart, onComplete, onRewind, onKill;
     std::string id;
     const void* targetKey = nullptr;
-    std::function<bool()> alive;
-    std::unique_ptr<Channel> channel;
 
     // sequence content
     std::vector<SequenceChild> children;
     std::vector<SequenceCallback> callbacks;
     double lastAppendStart = 0;
     double cursor = 0;  // where the next Append goes
-
-    // play state
-    double elapsed = 0;  // within the loops, delay excluded
-    double delayElapsed = 0;
-    bool playing = true, backwards = false, complete = false;
-    bool initialized = false, startFired = false;
-
-    TweenCallback onStart, onUpdate, onStepComplete, onComplete, onRewind, onKill;
 
     double Total() const {
         if (loops < 0) return std::numeric_limits<double>::infinity();
