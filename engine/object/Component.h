@@ -1,7 +1,7 @@
 #pragma once
 // Base of every component. The engine calls the hooks below in the order documented in
 // engine/runtime/Engine.h: created (once, on the object's first activation, even when the
-// component is disabled), enabled (each time it becomes active and enabled), started (once, before
+// component is disabled), first enabled (once), enabled (each time it becomes active and enabled), started (once, before
 // its first per-frame update), per-frame, late, fixed-step, disabled and destroyed.
 // A type's execution order is `static constexpr int kExecutionOrder` (default 0; lower runs first).
 
@@ -44,6 +44,8 @@ public:
 
     // Lifecycle hooks: called by the engine only.
     virtual void OnCreated() {}
+    /// The first time the component is enabled only, just before that first OnEnabled.
+    virtual void OnFirstEnabled() {}
     virtual void OnEnabled() {}
     virtual void OnStarted() {}
     virtual void OnFrame() {}
@@ -71,6 +73,7 @@ private:
     bool started_ = false;
     bool enabledState_ = false;  // OnEnabled ran and OnDisabled has not
     bool destroying_ = false;
+    bool firstEnabledDone_ = false;
     int hookSlot_[3] = {-1, -1, -1};
 };
 

@@ -194,6 +194,11 @@ void World::Deactivate(const std::vector<GameObject*>& objs) {
 void World::EnableComponent(Component& c) {
     c.enabledState_ = true;
     Register(c);
+    if (!c.firstEnabledDone_) {
+        c.firstEnabledDone_ = true;
+        Call(c, &Component::OnFirstEnabled, "first enabled");
+        if (!c.alive() || !c.enabledState_) return;
+    }
     Call(c, &Component::OnEnabled, "enabled");
     if (c.alive() && !c.started_) pendingStarts_.emplace_back(&c);
 }

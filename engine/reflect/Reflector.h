@@ -252,6 +252,14 @@ public:
     Reflector& Property(std::string name, V (T::*getter)() const, void (T::*setter)(const V&)) {
         return AddProperty<V>(std::move(name), getter, setter);
     }
+    template <class V>
+    Reflector& Property(std::string name, const V& (T::*getter)() const, void (T::*setter)(const V&)) {
+        return AddProperty<V>(std::move(name), getter, setter);
+    }
+    template <class V>
+    Reflector& Property(std::string name, const V& (T::*getter)() const, void (T::*setter)(V)) {
+        return AddProperty<V>(std::move(name), getter, setter);
+    }
 
     /// A read-only property (play scripts may read it).
     template <class V>
