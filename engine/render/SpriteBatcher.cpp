@@ -164,8 +164,6 @@ void SpriteBatcher::Render(Camera2D& camera, const DrawList& list) {
     }
     glClearStencil(0);
     glClear(clear);
-    // Sprites behind the camera or past the far plane still draw, as a 2D scene expects.
-    glEnable(GL_DEPTH_CLAMP);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
@@ -175,15 +173,19 @@ void SpriteBatcher::Render(Camera2D& camera, const DrawList& list) {
     const Texture& white = device_.White();
     order_ = list.DrawOrder(camera.cullingMask);
 
-    // Masks first, into the stencil only.
-    std::size_t maskCount = 0;
-    for (const auto& m : list.Masks())
-        if (m.layerBit & camera.cullingMask) ++maskCount;
-    EnsureCapacity(std::max(order_.size(), maskCount));
-    glBindVertexArray(vao_);
-    if (maskCount && maskShader_) {
-        vertices_.clear();
-        std::vector<const SpriteMaskItem*> masks;
+    // One vertex stream: the sprites in drawing order, then the masks this camera sees.
+    const auto& items = list.Items();
+    vertices_.clear();
+    vertices_.reserve(order_.size() * 4);
+    for (std::uint32_t idx : order_) {
+        const SpriteDrawItem& it = items[idx];
+        Corner c[4];
+        QuadCorners(it.world, it.size, it.pivot, it.uv, it.flipX, it.flipY, c);
+        const std::uint8_t r = Byte(it.color.r), g = Byte(it.color.g), b = Byte(it.color.b), a = Byte(it.color.a);
+        for (auto& k : c) vertices_.push_back({k.p.x, k.p.y, k.p.z, k.u, k.v, r, g, b, a});
+    }
+    std::vector<const SpriteMaskItem*> masks;
+    if (maskShader_) {
         for (const auto& m : list.Masks()) {
             if (!(m.layerBit & camera.cullingMask)) continue;
             masks.push_back(&m);
@@ -191,7 +193,21 @@ void SpriteBatcher::Render(Camera2D& camera, const DrawList& list) {
             QuadCorners(m.world, m.size, m.pivot, m.uv, false, false, c);
             for (auto& k : c) vertices_.push_back({k.p.x, k.p.y, k.p.z, k.u, k.v, 255, 255, 255, 255});
         }
-        Upload(vertices_);
+    }
+    EnsureCapacity(order_.size() + masks.size());
+    glBindVertexArray(vao_);
+    if (!vertices_.empty()) Upload(vertices_);
+
+    // Sprites behind the camera or past the far plane still draw, as a 2D scene expects.
+    // Depth clamping costs fill rate on software GL, so it is on only when something needs it.
+    const float nearZ = camera.position.z + camera.nearClipPlane, farZ = camera.position.z + camera.farClipPlane;
+    bool needClamp = camera.HasProjectionOverride();
+    for (std::size_t i = 0; i < vertices_.size() && !needClamp; ++i)
+        needClamp = vertices_[i].z < nearZ || vertices_[i].z > farZ;
+    if (needClamp) glEnable(GL_DEPTH_CLAMP);
+
+    // Masks first, into the stencil only.
+    if (!masks.empty()) {
         glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
         glEnable(GL_STENCIL_TEST);
         glStencilFunc(GL_ALWAYS, 1, 0xFF);
@@ -201,24 +217,13 @@ void SpriteBatcher::Render(Camera2D& camera, const DrawList& list) {
             BindMaterial(*maskShader_, nullptr, t, white);
             glUniformMatrix4fv(maskShader_->Uniform("uViewProj"), 1, GL_FALSE, viewProj.m);
             glUniform1f(maskShader_->Uniform("_Cutoff"), masks[i]->alphaCutoff);
-            glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, reinterpret_cast<void*>(i * 6 * sizeof(std::uint32_t)));
+            const std::size_t quad = order_.size() + i;
+            glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, reinterpret_cast<void*>(quad * 6 * sizeof(std::uint32_t)));
             ++stats_.drawCalls;
         }
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         stats_.masks = static_cast<int>(masks.size());
     }
-
-    vertices_.clear();
-    vertices_.reserve(order_.size() * 4);
-    const auto& items = list.Items();
-    for (std::uint32_t idx : order_) {
-        const SpriteDrawItem& it = items[idx];
-        Corner c[4];
-        QuadCorners(it.world, it.size, it.pivot, it.uv, it.flipX, it.flipY, c);
-        const std::uint8_t r = Byte(it.color.r), g = Byte(it.color.g), b = Byte(it.color.b), a = Byte(it.color.a);
-        for (auto& k : c) vertices_.push_back({k.p.x, k.p.y, k.p.z, k.u, k.v, r, g, b, a});
-    }
-    if (!vertices_.empty()) Upload(vertices_);
 
     const Shader* boundShader = nullptr;
     const Material* boundMaterial = nullptr;

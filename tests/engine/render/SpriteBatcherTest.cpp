@@ -249,3 +249,30 @@ TEST(DrawList, BoundsOfARotatedScaledItem) {
 
 }  // namespace
 }  // namespace engine::test
+
+namespace engine::test {
+namespace {
+
+TEST_F(SpriteBatcherTest, SpritesOutsideTheClipRangeStillDraw) {
+    struct Case { float z; const char* what; };
+    for (const Case c : {Case{0, "in range"}, Case{-17.4f, "behind the camera"}, Case{2000, "past the far plane"}}) {
+        SCOPED_TRACE(c.what);
+        DrawList list;
+        auto q = Quad({0, 0}, {1, 1}, {1, 0, 0, 1});
+        q.world = Mat4::TRS({0, 0, c.z}, Quat::Identity(), {1, 1, 1});
+        list.Add(q);
+        SpriteMaskItem m;
+        m.world = q.world;
+        list.AddMask(m);
+        auto inside = Quad({0, 0}, {2, 1}, {0, 0, 1, 1});
+        inside.maskInteraction = SpriteMaskInteraction::VisibleInsideMask;
+        inside.sortingOrder = 1;
+        list.Add(inside);
+        Image img = Draw(list);
+        ExpectNear(img.At(100, 50), kBlue, 1, "masked sprite over the mask");
+        ExpectNear(img.At(20, 50), kBlack, 1, "outside the mask");
+    }
+}
+
+}  // namespace
+}  // namespace engine::test
