@@ -31,7 +31,7 @@ public:
     std::uint8_t* Data() { return pixels_.data(); }
     const std::uint8_t* Data() const { return pixels_.data(); }
 
-    /// Loads a PNG (or any format stb_image reads) as RGBA8.
+    /// Loads a PNG as RGBA8; false with `error` set when unreadable.
     static bool LoadPng(const std::string& path, Image& out, std::string* error = nullptr);
     /// Writes a PNG, top row first as files expect. Returns false and logs on failure.
     [[nodiscard]] bool SavePng(const std::string& path) const;

@@ -1,11 +1,10 @@
 #pragma once
-// The post-processing stack. Volumes (weight 0..1, enabled, priority) hold profiles; a
-// profile holds one settings record per effect. Each frame the stack blends every effect's
-// settings over the active volumes, lowest priority first (value = lerp(value, volume's,
-// weight)), and draws the enabled effects: custom one-pass effects in registration order,
-// then the built-in "Bloom" (intensity, threshold, color) and "AutoExposure" (minLuminance,
-// maxLuminance, keyValue; the frame is taken as EV 0, so maxLuminance -9 floods it white).
-// A custom effect is a shader name plus parameters, copied onto the shader by name.
+// The post-processing stack: volumes (weight 0..1, enabled, priority) hold profiles of
+// per-effect settings, blended lowest priority first (value = lerp(value, volume's, weight)).
+// Enabled effects draw in order: custom one-pass effects (a shader name plus parameters copied
+// by name) as registered, then built-in "Bloom" (intensity, threshold, color) and
+// "AutoExposure" (minLuminance, maxLuminance, keyValue; the frame counts as EV 0, so
+// maxLuminance -9 floods it white, as a lightning flash wants).
 
 #include "engine/math/Vec.h"
 #include "engine/render/Material.h"

@@ -30,7 +30,8 @@ public:
     const std::shared_ptr<Material>& baseMaterial() const { return base_; }
 
     /// Adds the sprite with its glow: behind it when drawing outside, over it otherwise.
-    /// Nothing but the sprite when disabled. The list refers to this object until drawn.
+    /// Nothing but the sprite when disabled. One sprite per glow per frame: the list refers
+    /// to this object's draw material until drawn.
     void AppendWith(DrawList& list, const SpriteDrawItem& sprite);
 
 private:

@@ -44,11 +44,16 @@ TEST_F(RenderDeviceTest, DisplayModesAreSortedDistinctAndNeverEmpty) {
     }
 }
 
-TEST_F(RenderDeviceTest, WindowedResolutionChangesTheScreenSize) {
-    ASSERT_TRUE(Device().SetResolution(800, 450, WindowMode::Windowed));
+TEST_F(RenderDeviceTest, EveryWindowModeAppliesAndWindowedSetsTheSize) {
+    for (WindowMode mode : {WindowMode::ExclusiveFullScreen, WindowMode::FullScreenWindow, WindowMode::MaximizedWindow,
+                            WindowMode::Windowed}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        ASSERT_TRUE(Device().SetResolution(800, 450, mode));
+        EXPECT_EQ(Device().Mode(), mode);
+        EXPECT_GT(Device().ScreenWidth(), 0);
+    }
     EXPECT_EQ(Device().ScreenWidth(), 800);
     EXPECT_EQ(Device().ScreenHeight(), 450);
-    EXPECT_EQ(Device().Mode(), WindowMode::Windowed);
     EXPECT_FALSE(Device().SetResolution(0, 450, WindowMode::Windowed));
     ASSERT_TRUE(Device().SetResolution(640, 360, WindowMode::Windowed));
 }
@@ -136,6 +141,26 @@ TEST_F(RenderDeviceTest, SpriteSizeFollowsPixelsPerUnit) {
         EXPECT_NEAR(s.Size().y, c.size.y, 1e-5f);
         EXPECT_EQ(s.UvRect(), c.uv);
     }
+}
+
+}  // namespace
+}  // namespace engine::test
+
+namespace engine::test {
+namespace {
+
+TEST(RenderDeviceFailure, NoVideoDriverGivesAReasonToPrint) {
+    const char* old = std::getenv("SDL_VIDEODRIVER");
+    const std::string saved = old ? old : "";
+    setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
+    std::string error;
+    auto device = RenderDevice::Create({.hidden = true}, &error);
+    if (old) setenv("SDL_VIDEODRIVER", saved.c_str(), 1);
+    else unsetenv("SDL_VIDEODRIVER");
+    EXPECT_FALSE(device);
+    EXPECT_NE(error.find("cannot start SDL video"), std::string::npos) << error;
+    // The next attempt, with a usable driver, works: a failure leaves nothing behind.
+    EXPECT_TRUE(RenderDevice::Create({.hidden = true}, &error)) << error;
 }
 
 }  // namespace
