@@ -21,6 +21,19 @@ const char* TypeName(AnimParamType t) {
 // Keeps a huge dt on a tiny looping clip from spinning; far more passes than any frame needs.
 constexpr double kMaxPassesPerUpdate = 10000;
 
+// Game code called back (behaviours, events, listeners, sinks) may throw; the flags that refuse
+// re-entry must come down anyway, or the machine would refuse everything from then on.
+struct Raise {
+    int& depth;
+    explicit Raise(int& d) : depth(d) { ++depth; }
+    ~Raise() { --depth; }
+};
+struct Hold {
+    bool& flag;
+    explicit Hold(bool& f) : flag(f) { flag = true; }
+    ~Hold() { flag = false; }
+};
+
 }  // namespace
 
 Animator::Animator(std::shared_ptr<const AnimController> controller) { SetController(std::move(controller)); }
@@ -282,7 +295,13 @@ void Animator::RemoveStateListener(int id) {
 }
 
 void Animator::Notify(AnimStateChange change, const AnimStateInfo& info) {
-    ++dispatchDepth_;
+    struct Dispatch {
+        Animator& a;
+        explicit Dispatch(Animator& x) : a(x) { ++a.dispatchDepth_; }
+        ~Dispatch() {
+            if (--a.dispatchDepth_ == 0) std::erase_if(a.listeners_, [](const Listener& l) { return l.id == 0; });
+        }
+    } dispatch(*this);
     for (auto& b : behaviours_) {
         if (b.layer != info.layer || controller_->layers[b.layer].states[b.state].hash != info.nameHash) continue;
         if (change == AnimStateChange::Entered) b.instance->OnStateEnter(*this, info);
@@ -294,7 +313,6 @@ void Animator::Notify(AnimStateChange change, const AnimStateInfo& info) {
         StateCallback cb = listeners_[i].callback;
         cb(change, info);
     }
-    if (--dispatchDepth_ == 0) std::erase_if(listeners_, [](const Listener& l) { return l.id == 0; });
 }
 
 void Animator::ChangeState(int layer, int state, float normalizedTime, float fade) {
@@ -327,24 +345,25 @@ void Animator::ChangeState(int layer, int state, float normalizedTime, float fad
 
 void Animator::Update(float dt) {
     if (!controller_ || !enabled_ || updating_ || !(dt >= 0)) return;
-    updating_ = true;
-    for (int l = 0; l < static_cast<int>(layers_.size()); ++l) {
-        if (!layers_[l].entered) {
-            layers_[l].entered = true;
-            Notify(AnimStateChange::Entered, CurrentStateInfo(l));
+    {
+        Hold updating(updating_);
+        for (int l = 0; l < static_cast<int>(layers_.size()); ++l) {
+            if (!layers_[l].entered) {
+                layers_[l].entered = true;
+                Notify(AnimStateChange::Entered, CurrentStateInfo(l));
+            }
+        }
+        for (int l = 0; l < static_cast<int>(layers_.size()); ++l) {
+            Advance(l, static_cast<double>(dt) * speed_);
+            unsigned gen = generation_;
+            for (auto& b : behaviours_) {
+                if (b.layer != l || b.state != layers_[l].state) continue;
+                b.instance->OnStateUpdate(*this, CurrentStateInfo(l));
+                if (gen != generation_) break;
+            }
+            TryTransitions(l);
         }
     }
-    for (int l = 0; l < static_cast<int>(layers_.size()); ++l) {
-        Advance(l, static_cast<double>(dt) * speed_);
-        unsigned gen = generation_;
-        for (auto& b : behaviours_) {
-            if (b.layer != l || b.state != layers_[l].state) continue;
-            b.instance->OnStateUpdate(*this, CurrentStateInfo(l));
-            if (gen != generation_) break;
-        }
-        TryTransitions(l);
-    }
-    updating_ = false;
     WritePose();
 }
 
@@ -386,9 +405,8 @@ void Animator::FireEvents(int layer, double from, double to) {
             L.eventCursor = at;
             if (onEvent_) {
                 EventCallback cb = onEvent_;
-                ++dispatchDepth_;
+                Raise depth(dispatchDepth_);
                 cb(ev);
-                --dispatchDepth_;
             }
             if (gen != generation_) return;
         }
@@ -455,8 +473,8 @@ double Animator::SampleTime(int layer, int state, double time) const {
 void Animator::WritePose() {
     // A sink that plays a state gets its pose on the next update, not in the middle of this one.
     if (writingPose_) return;
-    writingPose_ = true;
-    ++dispatchDepth_;
+    Hold writing(writingPose_);
+    Raise depth(dispatchDepth_);
     for (int l = 0; l < static_cast<int>(layers_.size()); ++l) {
         const LayerState& L = layers_[l];
         touched_.clear();
@@ -485,8 +503,6 @@ void Animator::WritePose() {
             if (sinks_[b]) sinks_[b]->Set(pose_[b]);
         }
     }
-    --dispatchDepth_;
-    writingPose_ = false;
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -489,6 +490,42 @@ TEST(AnimClip, SamplesLinearStepAndClampedKeys) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.time);
         EXPECT_EQ(AnimClip::Sample(*c.track, c.time), c.expected);
+    }
+}
+
+TEST(Animator, ACallbackThatThrowsLeavesTheMachineUsable) {
+    auto c = Controller(R"({
+        "parameters": [{"name": "Go", "type": "trigger"}],
+        "clips": [{"name": "Run", "length": 1, "tracks": [{"property": "x", "type": "float", "keys": [[0, 0], [1, 1]]}],
+                   "events": [{"time": 0.1, "method": "Ping"}]}],
+        "states": [{"name": "Idle", "transitions": [{"to": "Run", "when": ["Go"]}]}, {"name": "Run", "clip": "Run"}]})");
+    for (const char* where : {"listener", "event", "sink"}) {
+        SCOPED_TRACE(where);
+        Log::ClearRecord();
+        Animator a(c);
+        bool armed = true;
+        auto boom = [&](std::string_view w) {
+            if (armed && w == where) throw std::runtime_error("boom");
+        };
+        a.AddStateListener([&](AnimStateChange, const AnimStateInfo& s) {
+            if (s.name == "Run") boom("listener");
+        });
+        a.OnEvent([&](const AnimEvent&) { boom("event"); });
+        struct Throwing : AnimBinder {
+            std::function<void()> fn;
+            std::unique_ptr<PropertySink> Bind(std::string_view, std::string_view, AnimValueType) override {
+                return std::make_unique<FunctionSink>([this](const AnimValue&) { fn(); });
+            }
+        } binder;
+        binder.fn = [&] { boom("sink"); };
+        a.Bind(binder);
+        a.Update(kFrame);
+        a.SetTrigger("Go");
+        EXPECT_THROW(for (int i = 0; i < 20; ++i) a.Update(kFrame), std::runtime_error);
+        armed = false;
+        a.Update(kFrame);
+        a.SetController(c);  // refused if the machine still thought it was inside a callback
+        EXPECT_EQ(CountLog("refused"), 0);
     }
 }
 
