@@ -1,0 +1,5 @@
+#pragma once
+namespace game {
+/// Types of game flow and persistence: the scene table, the settings.
+void RegisterCore();
+}  // namespace game
