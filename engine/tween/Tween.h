@@ -10,7 +10,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -24,6 +26,24 @@ enum class LoopType : std::uint8_t {
 
 using TweenCallback = std::function<void()>;
 
+std::string_view LoopTypeName(LoopType type);
+/// Case-insensitive ("yoyo", "Restart").
+std::optional<LoopType> LoopTypeFromName(std::string_view name);
+
+/// The settings authored content gives a tween, with the defaults of a new tween.
+struct TweenSettings {
+    float delay = 0;                  ///< seconds
+    int loops = 1;                    ///< -1 endless
+    LoopType loopType = LoopType::Restart;
+    Ease ease = kDefaultEase;
+    float overshoot = kEaseDefaultParam, period = kEaseDefaultParam;
+    std::string id;
+    bool autoKill = true;
+    bool autoPlay = true;             ///< false: created paused
+    bool relative = false;
+    bool from = false;
+};
+
 class Tween {
 public:
     Tween() = default;
@@ -33,6 +53,8 @@ public:
     explicit operator bool() const { return IsValid(); }
     bool operator==(const Tween& o) const { return mgr_ == o.mgr_ && index_ == o.index_ && gen_ == o.gen_; }
 
+    /// Applies every field of `settings` (a sequence's ease too, though sequences default to Linear).
+    Tween& Apply(const TweenSettings& settings);
     /// Curve and its parameters (see EaseValue); the default is kDefaultEase.
     Tween& SetEase(Ease ease, float overshoot = kEaseDefaultParam, float period = kEaseDefaultParam);
     Tween& SetEase(EaseFunction curve);

@@ -4,6 +4,7 @@
 #include "engine/tween/detail/TweenNode.h"
 
 #include <algorithm>
+#include <cctype>
 #include <climits>
 #include <cmath>
 #include <exception>
@@ -236,11 +237,13 @@ bool TweenManager::Fire(std::uint32_t idx, NodeCallback cb) {
     Node& n = At(idx);
     const std::uint32_t gen = n.gen;
     if (!(n.*cb)) return n.live;
+    const std::uint8_t bit = detail::CallbackBit(cb);
     TweenCallback fn = std::move(n.*cb);
     n.*cb = nullptr;
+    n.replacedCallbacks &= static_cast<std::uint8_t>(~bit);
     Call(fn);
     Node& m = At(idx);
-    if (m.gen == gen && !(m.*cb)) m.*cb = std::move(fn);
+    if (m.gen == gen && !(m.replacedCallbacks & bit)) m.*cb = std::move(fn);
     return m.live && m.gen == gen;
 }
 
@@ -708,7 +711,35 @@ bool TweenManager::ChangeEnd(const Tween& t, V end, bool keepElapsed) {
     return restart();
 }
 
+std::string_view LoopTypeName(LoopType type) {
+    switch (type) {
+        case LoopType::Restart: return "Restart";
+        case LoopType::Yoyo: return "Yoyo";
+        case LoopType::Incremental: return "Incremental";
+    }
+    return "Restart";
+}
+
+std::optional<LoopType> LoopTypeFromName(std::string_view name) {
+    for (LoopType t : {LoopType::Restart, LoopType::Yoyo, LoopType::Incremental}) {
+        std::string_view n = LoopTypeName(t);
+        if (n.size() == name.size() && std::equal(n.begin(), n.end(), name.begin(), [](char a, char b) {
+                return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+            }))
+            return t;
+    }
+    return std::nullopt;
+}
+
 bool Tween::IsValid() const { return mgr_ && mgr_->Get(*this); }
+
+Tween& Tween::Apply(const TweenSettings& s) {
+    if (!IsValid()) return *this;
+    SetDelay(s.delay).SetLoops(s.loops, s.loopType).SetEase(s.ease, s.overshoot, s.period).SetId(s.id);
+    SetAutoKill(s.autoKill).SetRelative(s.relative).SetFrom(s.from);
+    if (!s.autoPlay) Pause();
+    return *this;
+}
 
 Tween& Tween::SetEase(Ease ease, float overshoot, float period) {
     if (auto* n = mgr_ ? mgr_->Get(*this) : nullptr) {
@@ -724,7 +755,10 @@ Tween& Tween::SetEase(EaseFunction curve) {
     return *this;
 }
 Tween& Tween::SetDelay(float seconds) {
-    if (auto* n = mgr_ ? mgr_->Get(*this) : nullptr) n->delay = std::isfinite(seconds) ? std::max(0.f, seconds) : 0.f;
+    if (auto* n = mgr_ ? mgr_->Get(*this) : nullptr) {
+        n->delay = std::isfinite(seconds) ? std::max(0.f, seconds) : 0.f;
+        if (n->initialized) n->delayElapsed = n->delay;  // takes effect from the next Restart
+    }
     return *this;
 }
 Tween& Tween::SetLoops(int count, LoopType type) {
@@ -767,7 +801,10 @@ Tween& Tween::SetFrom(bool from) {
 
 #define ENGINE_TWEEN_CALLBACK(Name, field)                                   \
     Tween& Tween::Name(TweenCallback cb) {                                   \
-        if (auto* n = mgr_ ? mgr_->Get(*this) : nullptr) n->field = std::move(cb); \
+        if (auto* n = mgr_ ? mgr_->Get(*this) : nullptr) {                 \
+            n->field = std::move(cb);                                        \
+            n->replacedCallbacks |= detail::CallbackBit(&detail::TweenNode::field); \
+        }                                                                    \
         return *this;                                                        \
     }
 ENGINE_TWEEN_CALLBACK(OnStart, onStart)

@@ -138,6 +138,7 @@ struct TweenNode {
     EaseFunction customEase;
 
     TweenCallback onStart, onComplete, onRewind, onKill;
+    std::uint8_t replacedCallbacks = 0;  // set while a callback runs and is replaced by it
     std::string id;
     const void* targetKey = nullptr;
 
@@ -155,5 +156,14 @@ struct TweenNode {
     double Span() const { return delay + Total(); }
     float Eval(float u) const { return customEase ? customEase(u) : EaseValue(ease, u, overshoot, period); }
 };
+
+/// One bit per callback field, to tell whether a running callback was replaced.
+inline std::uint8_t CallbackBit(TweenCallback TweenNode::*cb) {
+    TweenCallback TweenNode::*const fields[] = {&TweenNode::onStart,    &TweenNode::onUpdate, &TweenNode::onStepComplete,
+                                                &TweenNode::onComplete, &TweenNode::onRewind, &TweenNode::onKill};
+    for (int i = 0; i < 6; ++i)
+        if (fields[i] == cb) return static_cast<std::uint8_t>(1u << i);
+    return 0;
+}
 
 }  // namespace engine::detail

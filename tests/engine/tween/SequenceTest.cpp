@@ -157,6 +157,26 @@ TEST_F(SequenceTest, LoopsReplayChildrenAndCallbacks) {
     }
 }
 
+TEST_F(SequenceTest, KeptLoopingSequencePlaysBackThroughItsLoops) {
+    FloatProp p;
+    int rewound = 0;
+    Sequence seq = tweens.CreateSequence();
+    seq.Append(tweens.To(p.Access(), 10, 1).SetEase(Ease::Linear));
+    seq.SetLoops(2).SetAutoKill(false).OnRewind([&] { ++rewound; });
+    StepSeconds(2);
+    EXPECT_FLOAT_EQ(p.v, 10.f);
+    seq.PlayBackwards();
+    struct Sample {
+        double step;
+        float value;
+    };
+    for (const Sample s : {Sample{0.5, 5}, Sample{0.75, 7.5f}, Sample{0.5, 2.5f}, Sample{0.25, 0}}) {
+        StepSeconds(s.step);
+        EXPECT_FLOAT_EQ(p.v, s.value);
+    }
+    EXPECT_EQ(rewound, 1);
+}
+
 TEST_F(SequenceTest, KillStopsNestedTweensWhereTheyStand) {
     FloatProp p;
     int childKilled = 0, childDone = 0;

@@ -1,6 +1,7 @@
 #include "tests/engine/tween/TweenTestSupport.h"
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 namespace engine::test {
@@ -391,6 +392,24 @@ TEST_F(TweenManagerTest, CallbacksMayKillOrReplaceTheirOwnTween) {
     EXPECT_EQ(tweens.Count(), 0);
 }
 
+TEST_F(TweenManagerTest, CallbackMayClearItselfOrSetAnother) {
+    FloatProp p;
+    int updates = 0, completes = 0;
+    Tween once;
+    once = tweens.To(p.Access(), 1, 1).OnUpdate([&] {
+        ++updates;
+        once.OnUpdate(nullptr);
+    });
+    Tween other;
+    other = tweens.To(p.Access(), 1, 1).OnUpdate([&] {
+        ++updates;
+        other.OnComplete([&] { ++completes; });
+    });
+    StepSeconds(1);
+    EXPECT_EQ(updates, 1 + 64);  // the first cleared itself, the second kept its own
+    EXPECT_EQ(completes, 1);
+}
+
 TEST_F(TweenManagerTest, ThrowingCallbackIsLoggedAndContained) {
     FloatProp a, b;
     tweens.To(a.Access(), 1, 0.25f).OnComplete([] { throw std::runtime_error("bad step"); });
@@ -524,6 +543,38 @@ TEST_F(TweenManagerTest, StaleHandleStaysInertWhenTheSlotIsReused) {
     EXPECT_TRUE(fresh.IsValid());
     StepSeconds(0.5);
     EXPECT_FLOAT_EQ(b.v, 0.5f);
+}
+
+TEST_F(TweenManagerTest, AuthoredSettingsByName) {
+    struct Case {
+        const char* name;
+        std::optional<LoopType> type;
+    };
+    for (const Case c : {Case{"yoyo", LoopType::Yoyo}, Case{"Restart", LoopType::Restart},
+                         Case{"INCREMENTAL", LoopType::Incremental}, Case{"pingpong", std::nullopt}}) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(LoopTypeFromName(c.name), c.type);
+    }
+
+    FloatProp p;
+    TweenSettings s;
+    s.id = "fadecamera";
+    s.delay = 0.25f;
+    s.loops = 2;
+    s.loopType = *LoopTypeFromName("Yoyo");
+    s.ease = *EaseFromName("linear");
+    s.autoPlay = false;
+    tweens.To(p.Access(), 1, 0.5f).Apply(s);
+    StepSeconds(0.5);
+    EXPECT_EQ(p.writes, 0);  // created paused
+    auto found = tweens.TweensById("fadecamera");
+    ASSERT_EQ(found.size(), 1u);
+    found[0].Play();
+    StepSeconds(0.5);  // 0.25 s of delay, then a quarter of the way there and back
+    EXPECT_FLOAT_EQ(p.v, 0.5f);
+    StepSeconds(0.75);
+    EXPECT_FLOAT_EQ(p.v, 0.f);
+    EXPECT_FALSE(found[0].IsValid());
 }
 
 TEST_F(TweenManagerTest, CustomCurve) {
