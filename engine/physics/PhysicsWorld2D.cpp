@@ -350,8 +350,8 @@ struct PhysicsWorld2D::Impl final : b2ContactListener {
         return std::move(q.found);
     }
 
-    RaycastHit2D PointHit(std::uint32_t index, Vec2 p) const {
-        RaycastHit2D h;
+    PhysicsHit2D PointHit(std::uint32_t index, Vec2 p) const {
+        PhysicsHit2D h;
         h.point = p;
         h.centroid = p;
         h.collider = IdOf(index);
@@ -670,22 +670,22 @@ void PhysicsWorld2D::OnTriggerExit(std::function<void(const TriggerEvent2D&)> ca
 
 // ---- Queries ----
 
-std::vector<RaycastHit2D> PhysicsWorld2D::OverlapPoint(Vec2 point, LayerMask mask) const {
+std::vector<PhysicsHit2D> PhysicsWorld2D::OverlapPoint(Vec2 point, LayerMask mask) const {
     const Impl& w = *impl_;
     std::vector<std::uint32_t> found = w.Under(point, mask);
     std::sort(found.begin(), found.end(), [&](std::uint32_t a, std::uint32_t b) { return w.Top(a, b); });
-    std::vector<RaycastHit2D> out;
+    std::vector<PhysicsHit2D> out;
     out.reserve(found.size());
     for (std::uint32_t i : found) out.push_back(w.PointHit(i, point));
     return out;
 }
 
-RaycastHit2D PhysicsWorld2D::ColliderUnderPointer(Vec2 point) const {
+PhysicsHit2D PhysicsWorld2D::ColliderUnderPointer(Vec2 point) const {
     auto all = OverlapPoint(point, LayerMask::Everything());
-    return all.empty() ? RaycastHit2D{} : all.front();
+    return all.empty() ? PhysicsHit2D{} : all.front();
 }
 
-RaycastHit2D PhysicsWorld2D::RayCast2D(const RayCast2DQuery& query) const {
+PhysicsHit2D PhysicsWorld2D::RayCast2D(const RayCast2DQuery& query) const {
     const Impl& w = *impl_;
     const Vec2 dir = query.direction.Normalized();
 
@@ -695,7 +695,7 @@ RaycastHit2D PhysicsWorld2D::RayCast2D(const RayCast2DQuery& query) const {
         std::uint32_t best = inside.front();
         for (std::uint32_t i : inside)
             if (w.Top(i, best)) best = i;
-        RaycastHit2D h = w.PointHit(best, query.origin);
+        PhysicsHit2D h = w.PointHit(best, query.origin);
         h.normal = -dir;
         return h;
     }
@@ -744,7 +744,7 @@ RaycastHit2D PhysicsWorld2D::RayCast2D(const RayCast2DQuery& query) const {
     const b2Vec2 p2 = ToB2(query.origin + dir * length);
     w.world.RayCast(&cast, p1, p2);
     if (!cast.any) return {};
-    RaycastHit2D h;
+    PhysicsHit2D h;
     h.point = FromB2(cast.point);
     h.normal = FromB2(cast.normal);
     h.fraction = cast.fraction;

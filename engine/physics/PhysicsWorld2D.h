@@ -94,7 +94,7 @@ struct ColliderDef2D {
 };
 
 /// Result of a cast or point query; empty (false) when nothing was hit.
-struct RaycastHit2D {
+struct PhysicsHit2D {
     Vec2 point{};
     Vec2 normal{};  ///< (0,0) for a point query; minus the direction when the ray starts inside
     float distance = 0;
@@ -186,14 +186,14 @@ public:
     // Queries see enabled colliders of enabled bodies, triggers included.
     /// Closest hit along the ray; a ray starting inside colliders hits the top-drawn one at
     /// distance 0; a (0,0) direction is a point query at the origin.
-    RaycastHit2D RayCast2D(const RayCast2DQuery& query) const;
-    RaycastHit2D RayCast2D(Vec2 origin, Vec2 direction, float distance, LayerMask mask) const {
+    PhysicsHit2D RayCast2D(const RayCast2DQuery& query) const;
+    PhysicsHit2D RayCast2D(Vec2 origin, Vec2 direction, float distance, LayerMask mask) const {
         return RayCast2D(RayCast2DQuery{origin, direction, distance, mask});
     }
     /// Every collider under the point, the top-drawn first (see DrawsAbove; later-created wins ties).
-    std::vector<RaycastHit2D> OverlapPoint(Vec2 point, LayerMask mask = LayerMask::Everything()) const;
+    std::vector<PhysicsHit2D> OverlapPoint(Vec2 point, LayerMask mask = LayerMask::Everything()) const;
     /// The top-drawn collider under the point on any layer: the pointer-press-on-collider test.
-    RaycastHit2D ColliderUnderPointer(Vec2 point) const;
+    PhysicsHit2D ColliderUnderPointer(Vec2 point) const;
 
 private:
     struct Impl;

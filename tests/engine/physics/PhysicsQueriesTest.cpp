@@ -42,7 +42,7 @@ TEST_F(PhysicsQueries, PointerCastSeesOnlyTheMaskedWorld) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        RaycastHit2D h = world.RayCast2D(c.at, {0, 0}, 100, c.mask);
+        PhysicsHit2D h = world.RayCast2D(c.at, {0, 0}, 100, c.mask);
         EXPECT_EQ(h.key, c.key);
         EXPECT_EQ(static_cast<bool>(h), c.key != 0);
         if (h) {
@@ -68,7 +68,7 @@ TEST_F(PhysicsQueries, RayFindsClosestWithinDistanceAndMask) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        RaycastHit2D h = world.RayCast2D({0, 0}, {2, 0}, c.distance, c.mask);
+        PhysicsHit2D h = world.RayCast2D({0, 0}, {2, 0}, c.distance, c.mask);
         ASSERT_EQ(h.key, c.key);
         if (!h) continue;
         EXPECT_NEAR(h.distance, c.hitDistance, 1e-3f);
@@ -83,7 +83,7 @@ TEST_F(PhysicsQueries, RayFindsClosestWithinDistanceAndMask) {
 TEST_F(PhysicsQueries, RayStartingInsideHitsAtOnce) {
     Box(1, {0, 0}, {2, 2}, Layers::kCat);
     Box(2, {5, 0}, {1, 1}, Layers::kCat);
-    RaycastHit2D h = world.RayCast2D({0, 0}, {1, 0}, 100, kCatMask);
+    PhysicsHit2D h = world.RayCast2D({0, 0}, {1, 0}, 100, kCatMask);
     EXPECT_EQ(h.key, 1u);
     EXPECT_EQ(h.distance, 0);
     EXPECT_EQ(h.normal, (Vec2{-1, 0}));
