@@ -166,6 +166,12 @@ int RenderDevice::ScreenHeight() const {
     return h;
 }
 
+Vec2 RenderDevice::WindowSize() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(Win(window_), &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
 void RenderDevice::SetVsync(bool on) {
     vsync_ = on;
     // Adaptive first where the driver has it; a refusal is not an error.

@@ -45,6 +45,9 @@ public:
     /// Drawable size in pixels (follows window resizes).
     int ScreenWidth() const;
     int ScreenHeight() const;
+    /// Window size in window coordinates (points); differs from the pixel size on high-DPI
+    /// screens, so pointer positions must be scaled by ScreenWidth() / WindowSize().x.
+    Vec2 WindowSize() const;
     void SetVsync(bool on);
     bool Vsync() const { return vsync_; }
     /// Presents the default framebuffer.

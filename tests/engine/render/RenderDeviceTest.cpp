@@ -54,6 +54,7 @@ TEST_F(RenderDeviceTest, EveryWindowModeAppliesAndWindowedSetsTheSize) {
     }
     EXPECT_EQ(Device().ScreenWidth(), 800);
     EXPECT_EQ(Device().ScreenHeight(), 450);
+    EXPECT_EQ(Device().WindowSize(), (Vec2{800, 450}));  // no high-DPI scaling offscreen
     EXPECT_FALSE(Device().SetResolution(0, 450, WindowMode::Windowed));
     ASSERT_TRUE(Device().SetResolution(640, 360, WindowMode::Windowed));
 }

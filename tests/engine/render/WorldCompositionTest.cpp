@@ -185,6 +185,35 @@ TEST_F(DissolveSweep, DisabledVolumeLeavesTheFrame) {
     ExpectNear(img.At(Px(-4.5f), Py(-0.9f)), catRt_->ReadPixels().At(Px(-4.5f), Py(-0.9f)), 1, "cat frame kept");
 }
 
+TEST_F(DissolveSweep, DissolveAdvanceBurnsPartOfTheFrameWithAGlowingEdge) {
+    DrawWorlds();
+    stack_->RegisterEffect({"DissolveAdvance", "Hidden/Custom/DissolveAdvance",
+                            {EffectParameter::ColorValue("_Color", {1.5f, 0.2f, 0.2f, 1}),
+                             EffectParameter::Float("_DissolutionLevel", 0.5f), EffectParameter::TextureValue("_BurnRamp"),
+                             EffectParameter::Float("_BurnSize", 0.5f), EffectParameter::ColorValue("_BurnColor", {1.5f, 0.2f, 0.2f, 1}),
+                             EffectParameter::Float("_BurnEdgeEmission", 0.5f)}});
+    volume_->enabled = false;
+    auto burn = std::make_shared<PostVolume>();
+    burn->profile = std::make_shared<PostProfile>();
+    auto& s = burn->profile->Add(stack_->MakeSettings("DissolveAdvance"));
+    s.SetColor("_Color", {1, 1, 1, 1});
+    stack_->AddVolume(burn);
+    stack_->Render(*catRt_->ColorTexture(), out_.get());
+    Image img = out_->ReadPixels();
+    ASSERT_TRUE(img.SavePng(OutDir() + "/dissolve_advance_050.png"));
+    int black = 0, edge = 0, total = 0;
+    for (int y = 4; y < kH; y += 9)
+        for (int x = 4; x < kW; x += 9) {
+            Rgba8 p = img.At(x, y);
+            black += p.r < 8 && p.g < 8 && p.b < 8;
+            edge += p.r > 200 && p.g < 120 && p.b < 120;  // the red-hot rim
+            ++total;
+        }
+    EXPECT_GT(black, total / 5);
+    EXPECT_LT(black, total * 4 / 5);
+    EXPECT_GT(edge, total / 100);
+}
+
 TEST_F(WorldComposition, PixelateBlendShowsCatAtOneCrowAtZero) {
     DrawWorlds();
     Material blend(Device().Shaders().Find("Custom/BlendPixelate"));
