@@ -81,8 +81,8 @@ TEST(AudioDiskOutput, MusicIsAudibleUntilStoppedThenSilent) {
     std::uintmax_t started = FileSize(out);
     music.Start();
     audio.Update(1.f / 60.f);
-    // Skip the buffers that may have been mixed before the start.
-    ASSERT_TRUE(WaitForSize(out, started + 12 * kBufferBytes));
+    // Skip the buffers that may have been mixed before the start (and, below, before the stop).
+    ASSERT_TRUE(WaitForSize(out, started + 16 * kBufferBytes));
     std::uintmax_t playedTo = FileSize(out);
     int playingPeak = PeakBetween(out, started + 2 * kBufferBytes, playedTo);
     // 12000 in the sample, halved by the bus.
@@ -91,8 +91,8 @@ TEST(AudioDiskOutput, MusicIsAudibleUntilStoppedThenSilent) {
 
     music.Stop(false);
     std::uintmax_t stopped = FileSize(out);
-    ASSERT_TRUE(WaitForSize(out, stopped + 12 * kBufferBytes));
-    EXPECT_EQ(PeakBetween(out, stopped + 2 * kBufferBytes, FileSize(out)), 0);
+    ASSERT_TRUE(WaitForSize(out, stopped + 16 * kBufferBytes));
+    EXPECT_EQ(PeakBetween(out, stopped + 4 * kBufferBytes, FileSize(out)), 0);
 }
 
 }  // namespace

@@ -84,6 +84,22 @@ TEST_F(SoundEmitterTest, DestroyingTheEmitterStopsItsSoundWithTheFade) {
     EXPECT_TRUE(audio->VoicesOf("event:/Loop").empty());
 }
 
+TEST_F(SoundEmitterTest, PlayDuringTheStopFadeStartsAFreshCopy) {
+    SoundEmitter e(*audio, {.event = "event:/Loop"});
+    e.Play();
+    e.Stop();  // 0.5 s fade
+    EXPECT_FALSE(e.IsPlaying());
+    e.Play();  // a loop keeps playing, but the fading copy does not count
+    EXPECT_TRUE(e.IsPlaying());
+    auto voices = audio->VoicesOf("event:/Loop");
+    ASSERT_EQ(voices.size(), 2u);
+    EXPECT_TRUE(voices[0].stopping);
+    EXPECT_FALSE(voices[1].stopping);
+    Step(0.6f);
+    EXPECT_EQ(audio->VoicesOf("event:/Loop").size(), 1u);
+    EXPECT_TRUE(e.IsPlaying());
+}
+
 TEST_F(SoundEmitterTest, ParametersGlideWhilePlayingAndAreRememberedForTheNextPlay) {
     SoundEmitter e(*audio, {.event = "event:/Loop"});
     AudioParameterDescription world = e.EventDescription().GetParameter("WorldSwitch");
