@@ -57,6 +57,8 @@ AnimatorComponent::AnimatorComponent() {
 AnimatorComponent::~AnimatorComponent() { Leave(); }
 
 void AnimatorComponent::controller(const std::string& path) {
+    // Content and clones set it once; setting the same path again must not restart the machine.
+    if (path == controllerPath_ && (path.empty() || animator_.Controller())) return;
     controllerPath_ = path;
     std::shared_ptr<const AnimController> c;
     if (!path.empty()) c = LoadAnimControllerCached(path).controller;

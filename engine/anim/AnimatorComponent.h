@@ -31,8 +31,8 @@ public:
     AnimatorComponent();
     ~AnimatorComponent() override;
 
-    /// Controller path under assets/anim, with or without ".controller.json"; setting it loads,
-    /// resets and (once created) binds. Empty = no controller.
+    /// Controller path under assets/anim, with or without ".controller.json"; setting another one
+    /// loads, resets and (once created) binds; the same one again changes nothing. Empty = none.
     std::string controller() const { return controllerPath_; }
     void controller(const std::string& path);
     /// Uses a controller made in code (the path reads empty).

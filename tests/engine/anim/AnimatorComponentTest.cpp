@@ -163,6 +163,23 @@ TEST_F(AnimatorComponentTest, ChildDestroyedBeforeOrDuringAnUpdateIsNoLongerWrit
     EXPECT_EQ(CountLog("nothing to animate at 'Leaf' property 'position'"), 1);  // once per controller
 }
 
+TEST_F(AnimatorComponentTest, ACloneAnimatesItsOwnChildAndHearsItsOwnEvents) {
+    GameObject* door = Door();
+    ASSERT_TRUE(door);
+    GameObject* copy = SceneBuilder::Clone(engine->world(), *door);
+    ASSERT_TRUE(copy);
+    auto* anim = copy->GetComponent<AnimatorComponent>();
+    EXPECT_EQ(anim->controller(), "Door");
+    anim->SetTrigger("open door");
+    Step(40);  // the switch, then past the 0.5 s clip
+    EXPECT_EQ(State(*anim), "Opening");
+    EXPECT_EQ(State(*door->GetComponent<AnimatorComponent>()), "Closed");
+    EXPECT_FLOAT_EQ(copy->FindChild("Leaf")->transform().localPosition().x, 3);
+    EXPECT_FLOAT_EQ(door->FindChild("Leaf")->transform().localPosition().x, 0);
+    EXPECT_EQ(copy->GetComponent<DoorSounds>()->creaks, 1);
+    EXPECT_EQ(door->GetComponent<DoorSounds>()->creaks, 0);
+}
+
 TEST_F(AnimatorComponentTest, ClipsComeInAuthoredOrderWithTheirLengths) {
     GameObject* door = Door();
     ASSERT_TRUE(door);
