@@ -22,6 +22,9 @@ namespace {
 // by 60 frames of 1/60 s must end on the 60th frame, not the 61st.
 constexpr double kSnap = 1e-5;
 
+// Bounds the work of one move through many short loops (a tiny duration, a long frame).
+constexpr long long kMaxLoopsPerMove = 64;
+
 enum ChildPlace { kAppend, kJoin, kInsert };
 
 void Call(const TweenCallback& fn) {
@@ -327,6 +330,7 @@ bool TweenManager::Initialize(std::uint32_t idx) {
     }
     if (n.isSequence) {
         RecomputeDuration(idx);
+        if (n.duration <= 0) n.loops = 1;
         std::stable_sort(n.callbacks.begin(), n.callbacks.end(),
                          [](const auto& a, const auto& b) { return a.time < b.time; });
     }
@@ -360,6 +364,7 @@ bool TweenManager::MoveTo(std::uint32_t idx, double to) {
             return std::min(last, static_cast<long long>(std::floor(e / d + 1e-9)));
         };
         long long crossings = forward ? done(to) - done(from) : std::min(done(from), last - 1) - done(to);
+        crossings = std::min(crossings, kMaxLoopsPerMove);
         for (long long i = 0; i < crossings; ++i) {
             if (!Fire(idx, &Node::onStepComplete)) return false;
             if (At(idx).elapsed != to) return true;
@@ -423,14 +428,17 @@ bool TweenManager::RenderSequence(std::uint32_t idx, double from, double to) {
         return std::clamp(static_cast<long long>(std::ceil(e / d - 1e-9)) - 1, 0LL, lastStep);
     };
     if (to >= from) {
-        const long long k0 = stepEnding(from), k1 = stepEnding(to);
+        const long long k1 = stepEnding(to);
+        // A frame far longer than the loop skips whole loops rather than replaying each.
+        const long long k0 = std::max(stepEnding(from), k1 - kMaxLoopsPerMove);
         for (long long k = k0; k <= k1; ++k) {
             if (k != k0 && restart && !RenderChildren(idx, 0, false)) return false;
             if (!RenderSpan(idx, k, k == k0 ? from : k * d, k == k1 ? to : (k + 1) * d)) return false;
             if (!Live(idx, gen)) return false;
         }
     } else {
-        const long long k0 = stepStarting(from), k1 = stepStarting(to);
+        const long long k1 = stepStarting(to);
+        const long long k0 = std::min(stepStarting(from), k1 + kMaxLoopsPerMove);
         for (long long k = k0; k >= k1; --k) {
             if (k != k0 && restart && !RenderChildren(idx, d, true)) return false;
             if (!RenderSpan(idx, k, k == k0 ? from : (k + 1) * d, k == k1 ? to : k * d)) return false;

@@ -436,6 +436,20 @@ TEST_F(TweenManagerTest, PauseAndZeroTimeFreeze) {
     EXPECT_FLOAT_EQ(p.v, 1.f);
 }
 
+TEST_F(TweenManagerTest, LongFrameOverTinyEndlessLoopsStaysBounded) {
+    FloatProp a, b;
+    int steps = 0, seqCalls = 0;
+    tweens.To(a.Access(), 1, 1e-6f).SetLoops(-1).OnStepComplete([&] { ++steps; });
+    Sequence seq = tweens.CreateSequence();
+    seq.Append(tweens.To(b.Access(), 1, 1e-6f)).AppendCallback([&] { ++seqCalls; });
+    seq.SetLoops(-1);
+    tweens.Update(100);  // ten million loops each: must not hang
+    EXPECT_GT(steps, 0);
+    EXPECT_LE(steps, 64);
+    EXPECT_GT(seqCalls, 0);
+    EXPECT_LE(seqCalls, 65);
+}
+
 TEST_F(TweenManagerTest, CompleteJumpsToTheEnd) {
     FloatProp p, endless;
     int done = 0;
