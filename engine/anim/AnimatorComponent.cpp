@@ -195,12 +195,6 @@ void AnimatorComponent::EnsureSystem(Engine& engine) {
     engine.AddSystem(Stage::Animation, kSystemName, [&engine, token] { UpdateAll(engine.clock().deltaTime()); });
 }
 
-void AnimatorComponent::Reflect(Reflector<AnimatorComponent>& r) {
-    r.Property<std::string>("controller", &AnimatorComponent::controller, &AnimatorComponent::controller)
-        .Property<float>("speed", &AnimatorComponent::speed, &AnimatorComponent::speed)
-        .ReadOnly<std::string>("state", &AnimatorComponent::stateName);
-}
-
 std::map<std::string, float> AnimationClipsOf(const AnimatorComponent& animator) {
     std::map<std::string, float> out;
     for (const auto& clip : animator.AnimationClips()) {
@@ -213,5 +207,11 @@ std::map<std::string, float> AnimationClipsOf(const AnimatorComponent& animator)
 }
 
 void RegisterAnimTypes() { TypeRegistry::Get().Component<AnimatorComponent>("Animator"); }
+
+void AnimatorComponent::Reflect(Reflector<AnimatorComponent>& r) {
+    r.Property<std::string>("controller", &AnimatorComponent::controller, &AnimatorComponent::controller)
+        .Property<float>("speed", &AnimatorComponent::speed, &AnimatorComponent::speed)
+        .ReadOnly<std::string>("state", &AnimatorComponent::stateName);
+}
 
 }  // namespace engine
