@@ -6,6 +6,7 @@
 #include "engine/physics/PolygonCollider2D.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace engine {
 
@@ -25,8 +26,9 @@ void Collider2D::offset(Vec2 o) {
 }
 
 void Collider2D::ShapeChanged() {
-    // The scale is re-read by the next sync, which applies it with the new shape.
-    if (system_ && system_->world().IsValid(id_)) scale_ = {};
+    // A scale that matches nothing makes the next sync reshape it (zero is a real scale).
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    scale_ = {nan, nan};
 }
 
 Bounds Collider2D::bounds() const {

@@ -75,9 +75,10 @@ struct Physics2D {
 
 /// Registers Rigidbody2D, Collider2D and its three shapes, and their enumerations.
 void RegisterPhysicsTypes();
-/// Installs the physics system on `engine` (once), and the input system before it: physics
-/// steps after each fixed step's components, and a left press on a collider calls
-/// OnColliderMouseDown on every component of its object, in the Input stage.
+/// Installs the physics system on `engine` (once), and the input system before it. Physics
+/// steps after each fixed step's components; then every component of both objects of a trigger
+/// report hears it (the trigger's object first), unless its object is inactive or gone. In the
+/// Input stage a left press on a collider calls OnColliderMouseDown on every component of its object.
 void InstallPhysicsSystem(Engine& engine);
 
 }  // namespace engine
