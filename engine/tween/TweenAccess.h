@@ -56,39 +56,38 @@ inline Accessor<float> Truncated(Accessor<float> f) {
     return {f.get, [s = f.set](float v) { s(std::trunc(v)); }};
 }
 
-// Transform members: position()/position(v) (world), localPosition, localScale, rotation, localRotation.
-template <class T> Accessor<Vec3> WorldPosition(T* t) {
-    return {[t] { return t->position(); }, [t](Vec3 v) { t->position(v); }};
-}
-template <class T> Accessor<Vec3> LocalPosition(T* t) {
-    return {[t] { return t->localPosition(); }, [t](Vec3 v) { t->localPosition(v); }};
-}
-template <class T> Accessor<Vec3> LocalScale(T* t) {
-    return {[t] { return t->localScale(); }, [t](Vec3 v) { t->localScale(v); }};
-}
-template <class T> Accessor<Quat> WorldRotation(T* t) {
-    return {[t] { return t->rotation(); }, [t](Quat q) { t->rotation(q); }};
-}
-template <class T> Accessor<Quat> LocalRotation(T* t) {
-    return {[t] { return t->localRotation(); }, [t](Quat q) { t->localRotation(q); }};
+/// Any plain data member: Field(camera, &Camera2D::orthographicSize).
+template <class T, class V> Accessor<V> Field(T* obj, V T::*member) {
+    return {[obj, member] { return obj->*member; }, [obj, member](V v) { obj->*member = v; }};
 }
 
-/// Anything with color()/color(c): sprites, interface images.
-template <class T> Accessor<Color> ColorOf(T* t) {
-    return {[t] { return t->color(); }, [t](Color c) { t->color(c); }};
-}
-/// Canvas group with alpha()/alpha(a).
-template <class T> Accessor<float> CanvasGroupAlpha(T* g) {
-    return {[g] { return g->alpha(); }, [g](float a) { g->alpha(std::clamp(a, 0.f, 1.f)); }};
-}
-/// Camera with orthographicSize()/orthographicSize(s).
-template <class T> Accessor<float> OrthographicSize(T* cam) {
-    return {[cam] { return cam->orthographicSize(); }, [cam](float s) { cam->orthographicSize(s); }};
-}
-/// Interface rectangle with anchoredPosition()/anchoredPosition(p).
-template <class T> Accessor<Vec2> AnchoredPosition(T* r) {
-    return {[r] { return r->anchoredPosition(); }, [r](Vec2 p) { r->anchoredPosition(p); }};
-}
+// The adapters below take members named as in the engine; each name may be a public field or a
+// getter/setter overload pair (`color` or `color()`/`color(c)`).
+#define ENGINE_TWEEN_MEMBER_ACCESS(Name, V, member, Written)                                          \
+    template <class T> Accessor<V> Name(T* t) {                                                       \
+        if constexpr (requires { t->member(); }) {                                                    \
+            return {[t] { return static_cast<V>(t->member()); }, [t](V v) { t->member(Written); }}; \
+        } else {                                                                                      \
+            return {[t] { return static_cast<V>(t->member); }, [t](V v) { t->member = Written; }};  \
+        }                                                                                             \
+    }
+
+/// Transform: world position.
+ENGINE_TWEEN_MEMBER_ACCESS(WorldPosition, Vec3, position, v)
+ENGINE_TWEEN_MEMBER_ACCESS(LocalPosition, Vec3, localPosition, v)
+ENGINE_TWEEN_MEMBER_ACCESS(LocalScale, Vec3, localScale, v)
+/// Transform: world rotation.
+ENGINE_TWEEN_MEMBER_ACCESS(WorldRotation, Quat, rotation, v)
+ENGINE_TWEEN_MEMBER_ACCESS(LocalRotation, Quat, localRotation, v)
+/// Sprites and interface images.
+ENGINE_TWEEN_MEMBER_ACCESS(ColorOf, Color, color, v)
+/// Canvas group alpha, written clamped to [0, 1].
+ENGINE_TWEEN_MEMBER_ACCESS(CanvasGroupAlpha, float, alpha, std::clamp(v, 0.f, 1.f))
+ENGINE_TWEEN_MEMBER_ACCESS(OrthographicSize, float, orthographicSize, v)
+/// Interface rectangle position relative to its anchors.
+ENGINE_TWEEN_MEMBER_ACCESS(AnchoredPosition, Vec2, anchoredPosition, v)
+#undef ENGINE_TWEEN_MEMBER_ACCESS
+
 /// Material with GetFloat(name)/SetFloat(name, v).
 template <class M> Accessor<float> MaterialFloat(M* m, std::string name) {
     return {[m, name] { return m->GetFloat(name); }, [m, name](float v) { m->SetFloat(name, v); }};
