@@ -4,7 +4,8 @@
 // for choosing among overlapping colliders, and screen-to-world for the pointer press).
 //   auto hit = Physics2D::RayCast2D(p, {0, 0}, 100, Physics2D::GetMask("CAT"));
 //   if (hit) hit.gameObject()->...
-// The world is made on first use (or by InstallPhysicsSystem) and dies with its engine.
+// The world is made on first use (or by InstallPhysicsSystem) and dies with its engine, and
+// with it the two hooks: set them again for each new engine.
 
 #include "engine/math/Vec.h"
 #include "engine/physics/Layers.h"

@@ -111,6 +111,33 @@ TEST_F(PhysicsComponents, CollidersFollowLayerPoseAndScale) {
     Bounds b = go->GetComponent<BoxCollider2D>()->bounds();
     EXPECT_NEAR(b.min.x, 3.5f, 1e-4f);
     EXPECT_NEAR(b.max.x, 6.5f, 1e-4f);
+
+    go->GetComponent<BoxCollider2D>()->size({1, 2});  // geometry changed at run time, scale kept
+    EXPECT_EQ(PointAt({5, 0.9f}, crow), "box");
+    EXPECT_EQ(PointAt({6.4f, 0}, crow), "box");
+
+    GameObject* hand = world().CreateObject("hand", parent);  // circles take the larger scale axis
+    hand->layer(Layers::kCat);
+    hand->AddComponent<CircleCollider2D>()->radius(0.5f);
+    EXPECT_EQ(PointAt({6.4f, 0}, cat), "hand");
+    EXPECT_EQ(PointAt({5, 1.4f}, cat), "hand");
+    EXPECT_EQ(PointAt({5, 1.6f}, cat), "-");
+}
+
+TEST_F(PhysicsComponents, ColliderRidesARigidbodyAddedLaterAndStaysWhenItGoes) {
+    GameObject* go = Box("piece", {0, 0, 0}, {1, 1}, Layers::kCat);
+    auto* rb = go->AddComponent<Rigidbody2D>();
+    Step(30);
+    float y = go->transform().position().y;
+    EXPECT_LT(y, -0.5f);
+    EXPECT_EQ(PointAt({0, y}), "piece");
+    EXPECT_EQ(go->GetComponent<Collider2D>()->attachedRigidbody(), rb);
+
+    world().Destroy(rb);
+    Step(30);
+    EXPECT_EQ(go->transform().position().y, y);
+    EXPECT_EQ(PointAt({0, y}), "piece");
+    EXPECT_EQ(go->GetComponent<Collider2D>()->attachedRigidbody(), nullptr);
 }
 
 TEST_F(PhysicsComponents, DisabledOrInactiveCollidersLeaveCasts) {
