@@ -153,8 +153,15 @@ void SpriteBatcher::Render(Camera2D& camera, const DrawList& list) {
     const GLsizei vw = static_cast<GLsizei>(pr.width + 0.5f), vh = static_cast<GLsizei>(pr.height + 0.5f);
     if (vw <= 0 || vh <= 0) return;
     glViewport(vx, vy, vw, vh);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(vx, vy, vw, vh);
+    // Scissor only a partial viewport: full-target clears take the driver's fast path.
+    const Vec2 ts = camera.TargetSize();
+    const bool partial = vx != 0 || vy != 0 || vw != static_cast<GLsizei>(ts.x) || vh != static_cast<GLsizei>(ts.y);
+    if (partial) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(vx, vy, vw, vh);
+    } else {
+        glDisable(GL_SCISSOR_TEST);
+    }
     glStencilMask(0xFF);
     GLbitfield clear = GL_STENCIL_BUFFER_BIT;
     if (camera.clearFlags == CameraClear::SolidColor) {
