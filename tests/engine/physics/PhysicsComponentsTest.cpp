@@ -205,6 +205,23 @@ TEST_F(PhysicsComponents, ObjectDestroyedDuringTriggerReportHearsNoMore) {
     EXPECT_TRUE(pieceProbe->heard.empty());
 }
 
+TEST_F(PhysicsComponents, DeactivatedObjectLeavesTriggerSilently) {
+    GameObject* box = Box("box", {0, 0, 0}, {4, 4}, Layers::kDefault);
+    box->GetComponent<Collider2D>()->isTrigger(true);
+    GameObject* piece = Box("piece", {0, 0, 0}, {1, 1}, Layers::kDefault);
+    piece->AddComponent<Rigidbody2D>()->gravityScale(0);
+    auto* boxProbe = box->AddComponent<Probe>();
+    auto* pieceProbe = piece->AddComponent<Probe>();
+    Step(2);
+    piece->SetActive(false);
+    Step(2);
+    EXPECT_EQ(boxProbe->heard, (std::vector<std::string>{"enter piece", "exit piece"}));
+    EXPECT_EQ(pieceProbe->heard, std::vector<std::string>{"enter box"}) << "an inactive object hears nothing";
+    piece->SetActive(true);
+    Step(2);
+    EXPECT_EQ(pieceProbe->heard, (std::vector<std::string>{"enter box", "enter box"}));
+}
+
 TEST_F(PhysicsComponents, KinematicBodySwitchedToDynamicFalls) {
     GameObject* go = Box("piece", {0, 0, 0}, {1, 1}, Layers::kCat);
     auto* rb = go->AddComponent<Rigidbody2D>();
