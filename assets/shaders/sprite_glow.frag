@@ -22,14 +22,19 @@ float alphaAt(vec2 uv) {
 
 void main() {
     float self = alphaAt(vUv);
+    // Nearest sprite texel within the width, weighted so the glow holds near the edge and
+    // fades out toward the full width; `far` is the emptiest sample, for the inner outline.
     float near = 0.0, far = 1.0;
     const int kDirs = 16;
     for (int i = 0; i < kDirs; ++i) {
         float a = 6.2831853 * float(i) / float(kDirs);
-        vec2 d = vec2(cos(a), sin(a)) * _OutlineWidth * _MainTex_TexelSize.xy;
-        float s1 = alphaAt(vUv + d), s2 = alphaAt(vUv + d * 0.5);
-        near = max(near, max(s1, s2));
-        far = min(far, min(s1, s2));
+        vec2 dir = vec2(cos(a), sin(a)) * _OutlineWidth * _MainTex_TexelSize.xy;
+        for (int k = 1; k <= 4; ++k) {
+            float r = float(k) / 4.0;
+            float s = alphaAt(vUv + dir * r);
+            near = max(near, s * (1.0 - smoothstep(0.5, 1.0, r) * 0.75));
+            far = min(far, s);
+        }
     }
     float glow = _DrawOutside > 0.5 ? near * (1.0 - self) : self * (1.0 - far);
     vec3 rgb = _GlowColor.rgb * _GlowBrightness;
