@@ -206,16 +206,22 @@ void AudioCore::Push(Voice& v, bool force) {
 
 void AudioCore::Update(float dt) {
     dt = std::max(0.f, dt);
+    // Position sources are outside code that may start sounds (and grow `voices`): ask them
+    // first, by index.
+    for (size_t vi = 0; vi < voices.size(); ++vi) {
+        if (!voices[vi].live || !voices[vi].follow) continue;
+        AudioPositionSource source = voices[vi].follow;
+        std::optional<Vec3> p = source();
+        if (!voices[vi].live) continue;
+        if (p) {
+            voices[vi].position = *p;
+        } else {
+            voices[vi].follow = nullptr;
+        }
+    }
     for (size_t vi = 0; vi < voices.size(); ++vi) {
         Voice& v = voices[vi];
         if (!v.live) continue;
-        if (v.follow) {
-            if (std::optional<Vec3> p = v.follow()) {
-                v.position = *p;
-            } else {
-                v.follow = nullptr;
-            }
-        }
         if (!v.playing) {
             if (!v.held) FreeVoice(IdOf(vi, v.generation));
             continue;

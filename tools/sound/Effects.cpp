@@ -40,13 +40,23 @@ void Thud(Buffer& b, float at, float f = 110.f, float gain = 0.8f) {
 }
 
 void Whoosh(Buffer& b, float at, float dur, float lp0, float lp1, float gain = 0.7f) {
-    b.Render({.wave = Wave::Noise, .at = at, .duration = dur, .gain = gain, .attack = dur * 0.45f, .decay = dur * 0.25f,
+    b.Render({.wave = Wave::Noise, .at = at, .duration = dur, .gain = gain, .attack = dur * 0.45f, .decay = dur * 0.18f,
               .lowpass = lp0, .lowpass1 = lp1, .seed = 9});
 }
 
-void Creak(Buffer& b, float at, float dur, float f = 180.f, float gain = 0.4f) {
-    b.Render({.wave = Wave::Saw, .at = at, .duration = dur, .f0 = f, .f1 = f * 1.35f, .gain = gain, .attack = 0.05f,
-              .vibratoDepth = 0.06f, .vibratoHz = 11.f, .lowpass = 1400.f, .highpass = 120.f});
+// Stick-slip: a train of short wooden knocks whose rate drifts, which is what a hinge sounds like.
+void Creak(Buffer& b, float at, float dur, float rate = 40.f, float gain = 0.4f) {
+    std::uint32_t r = static_cast<std::uint32_t>(rate * 131.f) + 7u;
+    float t = 0.f;
+    while (t < dur) {
+        float u = t / dur;
+        float swell = std::sin(3.14159f * u);
+        float pitch = 700.f + 500.f * u + 150.f * Jitter(r);
+        b.Render({.wave = Wave::Sine, .at = at + t, .duration = 0.02f, .f0 = pitch, .f1 = pitch * 0.85f,
+                  .gain = gain * (0.4f + 0.6f * swell) * (0.7f + 0.3f * Jitter(r)), .attack = 0.0005f, .decay = 0.004f});
+        float current = rate * (0.7f + 0.8f * u) * (0.8f + 0.4f * Jitter(r));
+        t += 1.f / current;
+    }
 }
 
 void Chime(Buffer& b, float at, std::initializer_list<float> notes, float spacing, float gain = 0.35f, float decay = 0.5f) {
@@ -71,9 +81,10 @@ void Gurgle(Buffer& b, float at, int n, float f, float span, float gain, std::ui
 }
 
 void Rumble(Buffer& b, float at, float dur, float gain = 0.7f, float f = 45.f) {
-    b.Render({.wave = Wave::Noise, .at = at, .duration = dur, .gain = gain, .attack = dur * 0.5f, .lowpass = 160.f, .seed = 21});
+    b.Render({.wave = Wave::Noise, .at = at, .duration = dur, .gain = gain, .attack = dur * 0.5f, .decay = dur * 0.18f,
+              .lowpass = 160.f, .seed = 21});
     b.Render({.wave = Wave::Sine, .at = at, .duration = dur, .f0 = f, .f1 = f * 0.8f, .gain = gain * 0.6f, .attack = dur * 0.5f,
-              .vibratoDepth = 0.05f, .vibratoHz = 3.f});
+              .decay = dur * 0.18f, .vibratoDepth = 0.05f, .vibratoHz = 3.f});
 }
 
 void Shimmer(Buffer& b, float at, float dur, float from, float to, float gain = 0.25f, int count = 10) {
@@ -109,7 +120,7 @@ void Meow(Buffer& b, float at, float f = 520.f, float gain = 0.45f) {
     b.Render({.wave = Wave::Saw, .at = at, .duration = 0.22f, .f0 = f, .f1 = f * 1.45f, .gain = gain, .attack = 0.04f,
               .vibratoDepth = 0.01f, .lowpass = 1200.f, .lowpass1 = 2600.f});
     b.Render({.wave = Wave::Saw, .at = at + 0.21f, .duration = 0.35f, .f0 = f * 1.45f, .f1 = f * 0.8f, .gain = gain, .attack = 0.01f,
-              .decay = 0.2f, .vibratoDepth = 0.012f, .lowpass = 2600.f, .lowpass1 = 900.f});
+              .decay = 0.12f, .vibratoDepth = 0.012f, .lowpass = 2600.f, .lowpass1 = 900.f});
 }
 
 void Jingle(Buffer& b, float at, float dur, float gain, std::uint32_t seed) {
@@ -141,8 +152,8 @@ const std::vector<Effect>& Effects() {
         {"cat_jump", 0.7f, false, [](Buffer& b) { Whoosh(b, 0.f, 0.3f, 600.f, 3000.f, 0.35f); Meow(b, 0.15f, 600.f, 0.35f); }},
         {"crow_appear", 0.9f, false, [](Buffer& b) { Caw(b, 0.05f); Whoosh(b, 0.f, 0.5f, 400.f, 1800.f, 0.3f); }},
         {"door_open", 1.1f, false, [](Buffer& b) { Creak(b, 0.f, 0.8f); Thud(b, 0.8f, 90.f, 0.5f); }},
-        {"door_open_heavy", 1.5f, false, [](Buffer& b) { Creak(b, 0.f, 1.1f, 120.f, 0.45f); Thud(b, 1.1f, 70.f, 0.7f); }},
-        {"door_close_heavy", 0.8f, false, [](Buffer& b) { Creak(b, 0.f, 0.3f, 140.f, 0.3f); Thud(b, 0.28f, 65.f, 0.9f); Click(b, 0.3f, 900.f, 0.4f); }},
+        {"door_open_heavy", 1.5f, false, [](Buffer& b) { Creak(b, 0.f, 1.1f, 25.f, 0.45f); Thud(b, 1.1f, 70.f, 0.7f); }},
+        {"door_close_heavy", 0.8f, false, [](Buffer& b) { Creak(b, 0.f, 0.3f, 30.f, 0.3f); Thud(b, 0.28f, 65.f, 0.9f); Click(b, 0.3f, 900.f, 0.4f); }},
         {"hands_appear", 1.6f, false, [](Buffer& b) { Rumble(b, 0.f, 1.4f); Whoosh(b, 0.5f, 0.9f, 300.f, 1500.f, 0.4f); }},
         {"hands_disappear", 1.3f, false, [](Buffer& b) { Whoosh(b, 0.f, 0.9f, 1500.f, 200.f, 0.45f); Rumble(b, 0.f, 1.2f, 0.4f, 55.f); }},
         {"drawer_open", 0.7f, false, [](Buffer& b) { Scrape(b, 0.f, 0.45f, 0.45f, 700.f); Thud(b, 0.45f, 160.f, 0.5f); }},
@@ -218,9 +229,9 @@ const std::vector<Effect>& Effects() {
         {"darkness_vanish", 1.2f, false, [](Buffer& b) { Whoosh(b, 0.f, 1.f, 200.f, 3000.f, 0.4f); Shimmer(b, 0.3f, 0.7f, 84.f, 96.f, 0.12f, 8); }},
         {"knob_fit", 0.3f, false, [](Buffer& b) { Click(b, 0.f, 2000.f, 0.6f); Click(b, 0.06f, 1400.f, 0.4f); }},
         {"board_hit", 0.5f, false, [](Buffer& b) { Thud(b, 0.f, 200.f, 0.7f); Click(b, 0.f, 600.f, 0.5f); Pop(b, 0.15f, 900.f, 0.2f); }},
-        {"window_open", 0.8f, false, [](Buffer& b) { Creak(b, 0.f, 0.5f, 300.f, 0.3f); Click(b, 0.5f, 1500.f, 0.3f); }},
+        {"window_open", 0.8f, false, [](Buffer& b) { Creak(b, 0.f, 0.5f, 55.f, 0.3f); Click(b, 0.5f, 1500.f, 0.3f); }},
         // Level 5.
-        {"bells", 2.0f, false, [](Buffer& b) { Chime(b, 0.f, {72, 79, 84}, 0.25f, 0.35f, 0.8f); }},
+        {"bells", 3.0f, false, [](Buffer& b) { Chime(b, 0.f, {72, 79, 84}, 0.25f, 0.35f, 0.8f); }},
         {"clock_break", 1.2f, false, [](Buffer& b) {
              b.Render({.wave = Wave::Sine, .duration = 0.6f, .f0 = 300.f, .f1 = 120.f, .gain = 0.4f, .decay = 0.2f, .vibratoDepth = 0.2f, .vibratoHz = 14.f});
              Crackle(b, 0.1f, 0.9f, 0.4f, 91, 25);
@@ -233,9 +244,9 @@ const std::vector<Effect>& Effects() {
              Chime(b, 1.05f, {84}, 0.f, 0.3f, 0.5f);
          }},
         {"chest_locked", 0.4f, false, [](Buffer& b) { Click(b, 0.f, 700.f); Click(b, 0.08f, 650.f); Click(b, 0.16f, 720.f, 0.4f); }},
-        {"chest_open", 1.3f, false, [](Buffer& b) { Creak(b, 0.f, 0.6f, 220.f, 0.35f); Shimmer(b, 0.5f, 0.6f, 84.f, 96.f, 0.15f, 7); }},
+        {"chest_open", 1.3f, false, [](Buffer& b) { Creak(b, 0.f, 0.6f, 45.f, 0.35f); Shimmer(b, 0.5f, 0.6f, 84.f, 96.f, 0.15f, 7); }},
         {"button_click", 0.2f, false, [](Buffer& b) { Click(b, 0.f, 1000.f, 0.7f); Click(b, 0.08f, 1300.f, 0.4f); }},
-        {"clock_door_open", 1.4f, false, [](Buffer& b) { Creak(b, 0.f, 0.9f, 160.f, 0.4f); Chime(b, 0.8f, {79, 84}, 0.12f, 0.25f, 0.4f); }},
+        {"clock_door_open", 1.4f, false, [](Buffer& b) { Creak(b, 0.f, 0.9f, 35.f, 0.4f); Chime(b, 0.8f, {79, 84}, 0.12f, 0.25f, 0.4f); }},
         // Level 7.
         {"glass_draw", 0.8f, false, [](Buffer& b) {
              b.Render({.wave = Wave::Sine, .duration = 0.7f, .f0 = 1800.f, .f1 = 2600.f, .gain = 0.25f, .attack = 0.05f,
@@ -266,6 +277,7 @@ void WriteEffects(Output& out) {
     for (const Effect& e : Effects()) {
         Buffer b(e.seconds, e.loop);
         e.build(b);
+        if (!e.loop) b.FadeTail(0.03f);  // whatever still rings at the end must not click off
         out.Write(std::string("sfx/") + e.name + ".wav", b, e.loop ? 0.6f : 0.8f);
     }
 }

@@ -59,7 +59,10 @@ void Buffer::Render(const Tone& t) {
     float phase = 0.f, phase2 = 0.f, lp = 0.f, hpIn = 0.f, hpOut = 0.f, vib = 0.f;
     float detuneRatio = std::pow(2.f, t.detune / 1200.f);
     float hpA = t.highpass > 0.f ? std::exp(-kTwoPi * t.highpass / kRate) : 0.f;
-    float release = 0.01f * kRate;
+    // A tone as long as a loop buffer wraps onto itself: no fade at its ends, or each pass of
+    // the loop would dip.
+    bool seamless = loop_ && n >= data_.size();
+    float release = seamless ? 0.f : 0.01f * kRate;
     for (std::size_t i = 0; i < n; ++i) {
         float u = static_cast<float>(i) / static_cast<float>(n);
         float sec = static_cast<float>(i) / kRate;
@@ -85,12 +88,12 @@ void Buffer::Render(const Tone& t) {
             hpOut = out;
             v = out;
         }
-        float env = t.attack > 0.f ? std::min(1.f, sec / t.attack) : 1.f;
+        float env = t.attack > 0.f && !seamless ? std::min(1.f, sec / t.attack) : 1.f;
         if (t.decay > 0.f) {
             env *= std::exp(-std::max(0.f, sec - t.attack) / t.decay);
         }
         float left = static_cast<float>(n - i);
-        if (left < release) env *= left / release;
+        if (release > 0.f && left < release) env *= left / release;
         Add(start + i, v * env * t.gain);
     }
 }
@@ -135,6 +138,11 @@ void Buffer::Echo(float delaySeconds, float feedback, float mix) {
         }
     }
     for (std::size_t i = 0; i < data_.size(); ++i) data_[i] += mix * wet[i];
+}
+
+void Buffer::FadeTail(float seconds) {
+    auto n = std::min(data_.size(), static_cast<std::size_t>(seconds * kRate));
+    for (std::size_t i = 0; i < n; ++i) data_[data_.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(n);
 }
 
 void Buffer::Normalize(float peak) {

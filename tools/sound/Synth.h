@@ -50,6 +50,8 @@ public:
     void Pluck(float at, float freq, float gain, float duration, float damping = 0.996f);
     /// Feedback echo over the whole buffer.
     void Echo(float delaySeconds, float feedback, float mix);
+    /// Linear fade to silence over the last `seconds`.
+    void FadeTail(float seconds);
     /// Peak-normalises to `peak`.
     void Normalize(float peak);
     /// Slow amplitude wobble over the whole buffer, cycles per buffer length a whole number
