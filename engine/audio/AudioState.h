@@ -45,4 +45,8 @@ struct AudioVoiceState {
     }
 };
 
+/// One line for logs and failed expectations:
+/// "event:/Music/Level1 playing WorldSwitch=0.5->1 [music/level1_cat.wav 0.56, music/level1_crow.wav 0.56]"
+std::string Describe(const AudioVoiceState& voice);
+
 }  // namespace engine

@@ -72,6 +72,27 @@ protected:
 
 TEST_F(AudioSystemTest, RunsOnTheDummyDriver) { EXPECT_TRUE(audio->DeviceOpen()); }
 
+TEST_F(AudioSystemTest, WithoutADeviceItRunsSilentWithTheSameState) {
+    audio.reset();
+    setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
+    Log::ClearRecord();
+    audio = std::make_unique<AudioSystem>(Def());
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    EXPECT_FALSE(audio->DeviceOpen());
+    auto record = Log::Record();
+    ASSERT_EQ(record.size(), 1u);
+    EXPECT_NE(record[0].text.find("running silent"), std::string::npos) << record[0].text;
+
+    ASSERT_TRUE(audio->LoadBank("Test"));
+    AudioEventInstance music = Started("event:/Music/Test");
+    music.SetParameter("WorldSwitch", 0.5f, true);
+    audio->Update(kFrame);
+    EXPECT_EQ(Describe(*music.State()), "event:/Music/Test playing WorldSwitch=0.5 [cat.wav 0.56, crow.wav 0.56]");
+    audio->PlayOneShot("event:/Sfx/Click");
+    Step(0.25f);  // the one-shot still ends by its sample's length
+    EXPECT_TRUE(audio->VoicesOf("event:/Sfx/Click").empty());
+}
+
 TEST_F(AudioSystemTest, ParameterGlidesAtItsSeekSpeed) {
     AudioEventInstance music = Started("event:/Music/Test");
     ASSERT_TRUE(music.SetParameter("WorldSwitch", 1.f));
