@@ -33,6 +33,7 @@ public:
 private:
     engine::Engine& engine_;
     AppOptions options_;
+    bool stopped_ = false;
 };
 
 }  // namespace app
