@@ -4,19 +4,25 @@
 // every call on it does nothing and the queries read false. Setters return the handle for
 // chaining and may be called at any time, also on a finished kept tween before replaying it.
 // A tween nested in a sequence is driven by the sequence: its own play controls do nothing.
+// Handles kept after their manager is destroyed are inert too.
 
 #include "engine/math/Vec.h"
 #include "engine/tween/Ease.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace engine {
 
 class TweenManager;
+namespace detail {
+struct TweenNode;
+}
 
 enum class LoopType : std::uint8_t {
     Restart,      ///< each loop plays from the start again
@@ -51,7 +57,7 @@ public:
     /// True while the tween exists in its manager.
     bool IsValid() const;
     explicit operator bool() const { return IsValid(); }
-    bool operator==(const Tween& o) const { return mgr_ == o.mgr_ && index_ == o.index_ && gen_ == o.gen_; }
+    bool operator==(const Tween& o) const { return Mgr() == o.Mgr() && index_ == o.index_ && gen_ == o.gen_; }
 
     /// Applies every field of `settings` (a sequence's ease too, though sequences default to Linear).
     Tween& Apply(const TweenSettings& settings);
@@ -109,9 +115,17 @@ public:
 
 protected:
     friend class TweenManager;
-    Tween(TweenManager* mgr, std::uint32_t index, std::uint32_t gen) : mgr_(mgr), index_(index), gen_(gen) {}
+    Tween(std::weak_ptr<TweenManager*> mgr, std::uint32_t index, std::uint32_t gen)
+        : mgr_(std::move(mgr)), index_(index), gen_(gen) {}
+    /// Null once the manager is gone, so a handle kept past it stays harmless.
+    TweenManager* Mgr() const {
+        auto anchor = mgr_.lock();
+        return anchor ? *anchor : nullptr;
+    }
 
-    TweenManager* mgr_ = nullptr;
+    detail::TweenNode* Find() const;
+
+    std::weak_ptr<TweenManager*> mgr_;
     std::uint32_t index_ = 0;
     std::uint32_t gen_ = 0;
 };
@@ -136,7 +150,8 @@ public:
 
 private:
     friend class TweenManager;
-    Sequence(TweenManager* mgr, std::uint32_t index, std::uint32_t gen) : Tween(mgr, index, gen) {}
+    Sequence(std::weak_ptr<TweenManager*> mgr, std::uint32_t index, std::uint32_t gen)
+        : Tween(std::move(mgr), index, gen) {}
 };
 
 }  // namespace engine

@@ -42,7 +42,7 @@ inline const TweenNode& TweenManager::At(std::uint32_t idx) const {
     return chunks_[idx >> kChunkBits][idx & (kChunkSize - 1)];
 }
 
-TweenManager::TweenManager() = default;
+TweenManager::TweenManager() : anchor_(std::make_shared<TweenManager*>(this)) {}
 TweenManager::~TweenManager() = default;
 
 // ---- creation ---------------------------------------------------------------------------
@@ -72,7 +72,7 @@ Tween TweenManager::Make(std::unique_ptr<detail::Channel> channel, float duratio
     n.targetKey = target.key;
     n.alive = std::move(target.alive);
     n.channel = std::move(channel);
-    return Tween(this, idx, n.gen);
+    return Tween(anchor_, idx, n.gen);
 }
 
 namespace {
@@ -141,7 +141,7 @@ Sequence TweenManager::CreateSequence() {
     std::uint32_t idx = Alloc();
     At(idx).isSequence = true;
     At(idx).ease = Ease::Linear;
-    return Sequence(this, idx, At(idx).gen);
+    return Sequence(anchor_, idx, At(idx).gen);
 }
 
 void TweenManager::AddChild(const Tween& seq, const Tween& child, int where, float time) {
@@ -213,7 +213,7 @@ void TweenManager::RecomputeDuration(std::uint32_t idx) {
 // ---- lookup -----------------------------------------------------------------------------
 
 TweenManager::Node* TweenManager::Get(const Tween& t) {
-    if (t.mgr_ != this || t.index_ >= size_) return nullptr;
+    if (t.index_ >= size_ || t.Mgr() != this) return nullptr;
     Node& n = At(t.index_);
     return n.live && n.gen == t.gen_ ? &n : nullptr;
 }
@@ -617,7 +617,7 @@ std::vector<Tween> TweenManager::TweensById(std::string_view id) const {
     for (std::uint32_t idx : active_) {
         const Node& n = At(idx);
         if (n.live && n.parent == kNoParent && n.id == id)
-            out.push_back(Tween(const_cast<TweenManager*>(this), idx, n.gen));
+            out.push_back(Tween(anchor_, idx, n.gen));
     }
     return out;
 }
@@ -739,7 +739,12 @@ std::optional<LoopType> LoopTypeFromName(std::string_view name) {
     return std::nullopt;
 }
 
-bool Tween::IsValid() const { return mgr_ && mgr_->Get(*this); }
+detail::TweenNode* Tween::Find() const {
+    TweenManager* m = Mgr();
+    return m ? m->Get(*this) : nullptr;
+}
+
+bool Tween::IsValid() const { return Find() != nullptr; }
 
 Tween& Tween::Apply(const TweenSettings& s) {
     if (!IsValid()) return *this;
@@ -750,7 +755,7 @@ Tween& Tween::Apply(const TweenSettings& s) {
 }
 
 Tween& Tween::SetEase(Ease ease, float overshoot, float period) {
-    if (auto* n = mgr_ ? mgr_->Get(*this) : nullptr) {
+    if (auto* n = Find()) {
         n->ease = ease;
         n->overshoot = overshoot;
         n->period = period;
@@ -759,18 +764,18 @@ Tween& Tween::SetEase(Ease ease, float overshoot, float period) {
     return *this;
 }
 Tween& Tween::SetEase(EaseFunction curve) {
-    if (auto* n = mgr_ ? mgr_->Get(*this) : nullptr) n->customEase = std::move(curve);
+    if (auto* n = Find()) n->customEase = std::move(curve);
     return *this;
 }
 Tween& Tween::SetDelay(float seconds) {
-    if (auto* n = mgr_ ? mgr_->Get(*this) : nullptr) {
+    if (auto* n = Find()) {
         n->delay = std::isfinite(seconds) ? std::max(0.f, seconds) : 0.f;
         if (n->initialized) n->delayElapsed = n->delay;  // takes effect from the next Restart
     }
     return *this;
 }
 Tween& Tween::SetLoops(int count, LoopType type) {
-    if (auto* n = mgr_ ? mgr_->Get(*this) : nullptr) {
+    if (auto* n = Find()) {
         n->loops = count < 0 ? -1 : std::max(1, count);
         if (n->duration <= 0 && !n->isSequence) n->loops = 1;
         if (n->loops < 0 && n->parent != kNoParent) n->loops = 1;
@@ -779,15 +784,15 @@ Tween& Tween::SetLoops(int count, LoopType type) {
     return *this;
 }
 Tween& Tween::SetId(std::string id) {
-    if (auto* n = mgr_ ? mgr_->Get(*this) : nullptr) n->id = std::move(id);
+    if (auto* n = Find()) n->id = std::move(id);
     return *this;
 }
 Tween& Tween::SetAutoKill(bool autoKill) {
-    if (auto* n = mgr_ ? mgr_->Get(*this) : nullptr) n->autoKill = autoKill;
+    if (auto* n = Find()) n->autoKill = autoKill;
     return *this;
 }
 Tween& Tween::SetRelative(bool relative) {
-    if (auto* n = mgr_ ? mgr_->Get(*this) : nullptr) {
+    if (auto* n = Find()) {
         if (auto* c = dynamic_cast<detail::ValueChannel<float>*>(n->channel.get())) c->relative = relative;
         if (auto* c = dynamic_cast<detail::ValueChannel<Vec2>*>(n->channel.get())) c->relative = relative;
         if (auto* c = dynamic_cast<detail::ValueChannel<Vec3>*>(n->channel.get())) c->relative = relative;
@@ -797,7 +802,7 @@ Tween& Tween::SetRelative(bool relative) {
     return *this;
 }
 Tween& Tween::SetFrom(bool from) {
-    if (auto* n = mgr_ ? mgr_->Get(*this) : nullptr) {
+    if (auto* n = Find()) {
         if (auto* c = dynamic_cast<detail::ValueChannel<float>*>(n->channel.get())) c->from = from;
         if (auto* c = dynamic_cast<detail::ValueChannel<Vec2>*>(n->channel.get())) c->from = from;
         if (auto* c = dynamic_cast<detail::ValueChannel<Vec3>*>(n->channel.get())) c->from = from;
@@ -809,7 +814,7 @@ Tween& Tween::SetFrom(bool from) {
 
 #define ENGINE_TWEEN_CALLBACK(Name, field)                                   \
     Tween& Tween::Name(TweenCallback cb) {                                   \
-        if (auto* n = mgr_ ? mgr_->Get(*this) : nullptr) {                 \
+        if (auto* n = Find()) {                 \
             n->field = std::move(cb);                                        \
             n->replacedCallbacks |= detail::CallbackBit(&detail::TweenNode::field); \
         }                                                                    \
@@ -824,80 +829,84 @@ ENGINE_TWEEN_CALLBACK(OnKill, onKill)
 #undef ENGINE_TWEEN_CALLBACK
 
 void Tween::Play() {
-    if (IsValid()) mgr_->PlayNode(index_, 0);
+    if (IsValid()) Mgr()->PlayNode(index_, 0);
 }
 void Tween::Pause() {
-    if (auto* n = mgr_ ? mgr_->Get(*this) : nullptr; n && n->parent == kNoParent) n->playing = false;
+    if (auto* n = Find(); n && n->parent == kNoParent) n->playing = false;
 }
 void Tween::PlayForward() {
-    if (IsValid()) mgr_->PlayNode(index_, 1);
+    if (IsValid()) Mgr()->PlayNode(index_, 1);
 }
 void Tween::PlayBackwards() {
-    if (IsValid()) mgr_->PlayNode(index_, -1);
+    if (IsValid()) Mgr()->PlayNode(index_, -1);
 }
 void Tween::Restart(bool includeDelay) {
-    if (IsValid()) mgr_->RestartNode(index_, includeDelay);
+    if (IsValid()) Mgr()->RestartNode(index_, includeDelay);
 }
 void Tween::Rewind() {
-    if (IsValid()) mgr_->RewindNode(index_);
+    if (IsValid()) Mgr()->RewindNode(index_);
 }
 void Tween::Complete() {
-    if (IsValid()) mgr_->CompleteNode(index_);
+    if (IsValid()) Mgr()->CompleteNode(index_);
 }
 void Tween::Kill(bool complete) {
-    if (IsValid()) mgr_->KillNode(index_, complete, false);
+    if (IsValid()) Mgr()->KillNode(index_, complete, false);
 }
 
-bool Tween::ChangeEndValue(float end, bool keepElapsed) { return mgr_ && mgr_->ChangeEnd(*this, end, keepElapsed); }
-bool Tween::ChangeEndValue(Vec2 end, bool keepElapsed) { return mgr_ && mgr_->ChangeEnd(*this, end, keepElapsed); }
-bool Tween::ChangeEndValue(Vec3 end, bool keepElapsed) { return mgr_ && mgr_->ChangeEnd(*this, end, keepElapsed); }
-bool Tween::ChangeEndValue(Color end, bool keepElapsed) { return mgr_ && mgr_->ChangeEnd(*this, end, keepElapsed); }
+bool Tween::ChangeEndValue(float end, bool keepElapsed) { TweenManager* m = Mgr();
+    return m && m->ChangeEnd(*this, end, keepElapsed); }
+bool Tween::ChangeEndValue(Vec2 end, bool keepElapsed) { TweenManager* m = Mgr();
+    return m && m->ChangeEnd(*this, end, keepElapsed); }
+bool Tween::ChangeEndValue(Vec3 end, bool keepElapsed) { TweenManager* m = Mgr();
+    return m && m->ChangeEnd(*this, end, keepElapsed); }
+bool Tween::ChangeEndValue(Color end, bool keepElapsed) { TweenManager* m = Mgr();
+    return m && m->ChangeEnd(*this, end, keepElapsed); }
 
-bool Tween::IsPlaying() const { return IsValid() && mgr_->NodePlaying(index_); }
+bool Tween::IsPlaying() const { return IsValid() && Mgr()->NodePlaying(index_); }
 bool Tween::IsBackwards() const {
-    const auto* n = mgr_ ? mgr_->Get(*this) : nullptr;
+    const auto* n = Find();
     return n && n->backwards;
 }
 bool Tween::IsComplete() const {
-    const auto* n = mgr_ ? mgr_->Get(*this) : nullptr;
+    const auto* n = Find();
     return n && n->complete;
 }
 float Tween::Elapsed() const {
-    const auto* n = mgr_ ? mgr_->Get(*this) : nullptr;
+    const auto* n = Find();
     return n ? static_cast<float>(n->elapsed) : 0.f;
 }
 float Tween::Duration() const {
-    const auto* n = mgr_ ? mgr_->Get(*this) : nullptr;
+    const auto* n = Find();
     return n ? static_cast<float>(n->duration) : 0.f;
 }
 const std::string& Tween::Id() const {
     static const std::string kNone;
-    const auto* n = mgr_ ? mgr_->Get(*this) : nullptr;
+    const auto* n = Find();
     return n ? n->id : kNone;
 }
 
 Sequence& Sequence::Append(Tween t) {
-    if (mgr_) mgr_->AddChild(*this, t, kAppend, 0);
+    if (TweenManager* m = Mgr()) m->AddChild(*this, t, kAppend, 0);
     return *this;
 }
 Sequence& Sequence::Join(Tween t) {
-    if (mgr_) mgr_->AddChild(*this, t, kJoin, 0);
+    if (TweenManager* m = Mgr()) m->AddChild(*this, t, kJoin, 0);
     return *this;
 }
 Sequence& Sequence::Insert(float time, Tween t) {
-    if (mgr_) mgr_->AddChild(*this, t, kInsert, time);
+    if (TweenManager* m = Mgr()) m->AddChild(*this, t, kInsert, time);
     return *this;
 }
 Sequence& Sequence::AppendInterval(float seconds) {
-    if (mgr_) mgr_->AddInterval(*this, seconds);
+    if (TweenManager* m = Mgr()) m->AddInterval(*this, seconds);
     return *this;
 }
 Sequence& Sequence::AppendCallback(TweenCallback cb) {
-    if (mgr_) mgr_->AddCallback(*this, -1, std::move(cb));
+    if (TweenManager* m = Mgr()) m->AddCallback(*this, -1, std::move(cb));
     return *this;
 }
 Sequence& Sequence::InsertCallback(float time, TweenCallback cb) {
-    if (mgr_) mgr_->AddCallback(*this, std::max(0.f, time), std::move(cb));
+    if (TweenManager* m = Mgr()) m->AddCallback(*this, std::max(0.f, time), std::move(cb));
     return *this;
 }
 

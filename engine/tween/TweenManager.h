@@ -3,7 +3,7 @@
 // the scaled frame time, after routines and before the late update; callbacks run inside it.
 // Tweens write in creation order, so of two tweens on one property the later-created wins.
 // A tween created during Update first moves in the next Update; a zero-length tween completes
-// there, never synchronously. The manager must outlive the handles used on it.
+// there, never synchronously. Main thread only.
 
 #include "engine/math/Vec.h"
 #include "engine/tween/Ease.h"
@@ -120,6 +120,7 @@ private:
     std::vector<std::uint32_t> active_;       // top-level and nested, creation order
     std::vector<std::uint32_t> free_;         // slots ready for reuse
     std::vector<std::uint32_t> pendingFree_;  // killed; reused after the current update
+    std::shared_ptr<TweenManager*> anchor_;  // handles watch it to notice the manager is gone
     int updating_ = 0;
     bool dirty_ = false;  // something to drop from active_ or recycle
 };

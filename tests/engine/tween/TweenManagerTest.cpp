@@ -591,6 +591,21 @@ TEST_F(TweenManagerTest, AuthoredSettingsByName) {
     EXPECT_FALSE(found[0].IsValid());
 }
 
+TEST_F(TweenManagerTest, HandleOutlivingItsManagerIsInert) {
+    FloatProp p;
+    auto manager = std::make_unique<TweenManager>();
+    Tween t = manager->To(p.Access(), 1, 1);
+    Sequence seq = manager->CreateSequence();
+    manager.reset();
+    EXPECT_FALSE(t.IsValid());
+    t.SetEase(Ease::Linear).Kill();
+    t.Rewind();
+    EXPECT_FALSE(t.ChangeEndValue(2.f));
+    seq.Append(t).AppendCallback([] {});
+    EXPECT_FALSE(seq.IsPlaying());
+    EXPECT_EQ(t.Id(), "");
+}
+
 TEST_F(TweenManagerTest, CustomCurve) {
     FloatProp p;
     tweens.To(p.Access(), 10, 1).SetEase([](float t) { return t < 0.5f ? 0.f : 1.f; });
