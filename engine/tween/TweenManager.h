@@ -46,7 +46,7 @@ public:
     /// Ends on the start value. Linear easing unless set.
     Tween Punch(Accessor<Vec3> access, Vec3 punch, float duration, int vibrato = 10, float elasticity = 1,
                 TweenTarget target = {});
-    /// An empty sequence, playing (nothing happens until it has content and is updated).
+    /// A new sequence, playing; fill it before the next Update (an empty one completes there).
     Sequence CreateSequence();
 
     /// Advances everything by `dt` scaled seconds (negative reads as 0).
