@@ -247,11 +247,19 @@ void AudioCore::Update(float dt) {
             if (!l.started) {
                 if (Met(ld.startWhen, v.value)) {
                     l.started = true;
+                    if (ld.startWhen.fade > 0.f) {
+                        l.fade = 0.f;
+                        l.fadeInRate = 1.f / ld.startWhen.fade;
+                    }
                     starting.push_back(i);
                 }
                 continue;
             }
             l.time += dt;
+            if (l.fadeInRate > 0.f && l.fadeRate <= 0.f) {
+                l.fade = std::min(1.f, l.fade + l.fadeInRate * dt);
+                if (l.fade >= 1.f) l.fadeInRate = 0.f;
+            }
             if (!ld.loop && l.time >= samples[v.event->layerSamples[i]].seconds) {
                 StopLayer(l);
                 continue;

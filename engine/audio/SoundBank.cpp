@@ -53,13 +53,9 @@ int ResolveParameter(const AudioEventDef& ev, const std::string& name, const std
     return index;
 }
 
-AudioCondition ParseCondition(const json& j, const AudioEventDef& ev, bool withFade, const std::string& where) {
+AudioCondition ParseCondition(const json& j, const AudioEventDef& ev, const std::string& where) {
     if (!j.is_object()) Fail(where, "must be an object");
-    if (withFade) {
-        CheckKeys(j, {"parameter", "atLeast", "fade"}, where);
-    } else {
-        CheckKeys(j, {"parameter", "atLeast"}, where);
-    }
+    CheckKeys(j, {"parameter", "atLeast", "fade"}, where);
     AudioCondition c;
     c.parameter = StringOr(j, "parameter", "", where);
     c.parameterIndex = ResolveParameter(ev, c.parameter, where);
@@ -164,8 +160,8 @@ AudioEventDef ParseEvent(const json& j, size_t index) {
                 Fail(lwhere, "'gain' must be a curve or a list of curves");
             }
         }
-        if (auto s = lj.find("startWhen"); s != lj.end()) l.startWhen = ParseCondition(*s, ev, false, lwhere + " startWhen");
-        if (auto s = lj.find("stopWhen"); s != lj.end()) l.stopWhen = ParseCondition(*s, ev, true, lwhere + " stopWhen");
+        if (auto s = lj.find("startWhen"); s != lj.end()) l.startWhen = ParseCondition(*s, ev, lwhere + " startWhen");
+        if (auto s = lj.find("stopWhen"); s != lj.end()) l.stopWhen = ParseCondition(*s, ev, lwhere + " stopWhen");
         ev.layers.push_back(std::move(l));
     }
     return ev;

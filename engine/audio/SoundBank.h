@@ -30,7 +30,7 @@ struct AudioCondition {
     std::string parameter;
     int parameterIndex = -1;
     float atLeast = 0.5f;
-    float fade = 0.f;  ///< seconds of linear fade-out for a stop condition; 0 stops at once
+    float fade = 0.f;  ///< seconds of linear fade: in for a start condition, out for a stop; 0 = at once
 
     bool IsSet() const { return parameterIndex >= 0; }
 };

@@ -41,8 +41,9 @@ struct AudioCore {
         bool started = false;
         bool finished = false;
         float time = 0.f;
-        float fade = 1.f;      ///< stop-condition fade factor, 1 until it triggers
-        float fadeRate = 0.f;  ///< per second; > 0 while fading
+        float fade = 1.f;        ///< condition fade factor: rises after a fading start, falls after a stop
+        float fadeRate = 0.f;    ///< per second; > 0 while fading out
+        float fadeInRate = 0.f;  ///< per second; > 0 while fading in
         int channel = -1;
         float gain = 0.f;
         float output = 0.f;

@@ -26,8 +26,8 @@ constexpr const char* kBank = R"({
      "parameters": [{"name": "ToMain"}, {"name": "WorldSwitch", "default": 1}],
      "layers": [
        {"sample": "intro.wav", "stopWhen": {"parameter": "ToMain", "atLeast": 0.5, "fade": 0.5}},
-       {"sample": "cat.wav",  "startWhen": {"parameter": "ToMain"}, "gain": {"parameter": "WorldSwitch", "points": [[0, 1], [1, 0]]}},
-       {"sample": "crow.wav", "startWhen": {"parameter": "ToMain"}, "gain": {"parameter": "WorldSwitch", "points": [[0, 0], [1, 1]]}}]},
+       {"sample": "cat.wav",  "startWhen": {"parameter": "ToMain", "fade": 0.5}, "gain": {"parameter": "WorldSwitch", "points": [[0, 1], [1, 0]]}},
+       {"sample": "crow.wav", "startWhen": {"parameter": "ToMain", "fade": 0.5}, "gain": {"parameter": "WorldSwitch", "points": [[0, 0], [1, 1]]}}]},
     {"path": "event:/Tv/Static", "bus": "SFX", "loop": true,
      "parameters": [{"name": "ToOff", "seekSpeed": 20}],
      "layers": [{"sample": "noise.wav", "stopWhen": {"parameter": "ToOff", "atLeast": 0.5, "fade": 0.4}}]},
@@ -228,11 +228,16 @@ TEST_F(AudioSystemTest, ToMainSwitchesFromTheIntroLoopToTheMainLayersTogether) {
     EXPECT_TRUE(s.layers[1].started && s.layers[2].started);
     EXPECT_EQ(s.layers[1].time, s.layers[2].time);
     EXPECT_EQ(s.layers[1].gain, 0.f);  // WorldSwitch defaults to 1: crow world
-    EXPECT_EQ(s.layers[2].gain, 1.f);
-    EXPECT_GT(s.layers[0].gain, 0.f);  // the intro fades over 0.5 s
-    Step(0.6f);
+    EXPECT_EQ(s.layers[2].gain, 0.f);  // fading in over 0.5 s ...
+    EXPECT_EQ(s.layers[0].gain, 1.f);  // ... while the intro fades out over 0.5 s
+    Step(0.25f);
+    s = *music.State();
+    EXPECT_NEAR(s.layers[2].gain, 0.5f, 1e-3);
+    EXPECT_NEAR(s.layers[0].gain, 0.5f, 1e-3);
+    Step(0.35f);
     s = *music.State();
     EXPECT_TRUE(s.layers[0].finished);
+    EXPECT_EQ(s.layers[2].gain, 1.f);
     EXPECT_TRUE(music.IsPlaying());
 
     // Started with ToMain already set, the intro never sounds.
