@@ -3,7 +3,8 @@
 // identity (TweenTarget: an opaque key for kill-by-target and has-tweens queries, and an optional
 // `alive` test run before every read and write; a tween whose target died is killed silently).
 // The factories below adapt the common targets; they take any type with the named members, so
-// components pass their transform, material, camera or canvas group without this module knowing it.
+// components pass their transform, material, camera or canvas group without this module knowing
+// it. They keep the raw pointer: pass a TweenTarget whose `alive` reads the owner's handle.
 
 #include "engine/math/Vec.h"
 
