@@ -235,6 +235,13 @@ bool TweenManager::NodePlaying(std::uint32_t idx) const {
 
 // ---- callbacks and killing --------------------------------------------------------------
 
+// Counted as updating, so that nothing is recycled under a running callback.
+void TweenManager::Invoke(const TweenCallback& fn) {
+    ++updating_;
+    Call(fn);
+    --updating_;
+}
+
 // The callback is moved out while it runs, so it may kill its tween or set a new callback.
 bool TweenManager::Fire(std::uint32_t idx, NodeCallback cb) {
     Node& n = At(idx);
@@ -244,7 +251,7 @@ bool TweenManager::Fire(std::uint32_t idx, NodeCallback cb) {
     TweenCallback fn = std::move(n.*cb);
     n.*cb = nullptr;
     n.replacedCallbacks &= static_cast<std::uint8_t>(~bit);
-    Call(fn);
+    Invoke(fn);
     Node& m = At(idx);
     if (m.gen == gen && !(m.replacedCallbacks & bit)) m.*cb = std::move(fn);
     return m.live && m.gen == gen;
@@ -270,7 +277,7 @@ void TweenManager::KillNode(std::uint32_t idx, bool complete, bool silent) {
     if (!silent && m.onKill) {
         TweenCallback fn = std::move(m.onKill);
         m.onKill = nullptr;
-        Call(fn);
+        Invoke(fn);
     }
 }
 
@@ -470,7 +477,7 @@ bool TweenManager::RenderSpan(std::uint32_t idx, long long step, double from, do
             const double t = At(idx).callbacks[i].time;
             if ((t > c0 && t <= c1) || (t <= 0 && c0 <= 0)) {
                 if (!RenderChildren(idx, t, true, true)) return false;
-                Call(At(idx).callbacks[i].fn);
+                Invoke(At(idx).callbacks[i].fn);
                 if (!Live(idx, gen)) return false;
             }
         }

@@ -99,6 +99,7 @@ private:
     bool RenderChildren(std::uint32_t idx, double seqTime, bool forward, bool strict = false);
     bool ResetToStart(std::uint32_t idx, bool fireRewind);
     bool Fire(std::uint32_t idx, NodeCallback cb);
+    void Invoke(const TweenCallback& fn);
     bool Live(std::uint32_t idx, std::uint32_t gen) const;
     void KillNode(std::uint32_t idx, bool complete, bool silent);
     void CompleteNode(std::uint32_t idx);

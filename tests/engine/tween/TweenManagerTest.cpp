@@ -410,6 +410,21 @@ TEST_F(TweenManagerTest, CallbackMayClearItselfOrSetAnother) {
     EXPECT_EQ(completes, 1);
 }
 
+TEST_F(TweenManagerTest, UpdateFromACallbackIsRefused) {
+    // Complete() runs callbacks outside Update; a callback that kills its sequence and then
+    // steps the manager must not have the sequence recycled under it.
+    Sequence seq = tweens.CreateSequence();
+    std::string text = "still here";
+    seq.AppendCallback([&, seq]() mutable {
+        seq.Kill();
+        tweens.Update(1);
+        events.push_back(text);
+    });
+    seq.Complete();
+    EXPECT_EQ(events, (std::vector<std::string>{"still here"}));
+    EXPECT_TRUE(LogHas("Update called from inside a tween callback"));
+}
+
 TEST_F(TweenManagerTest, ThrowingCallbackIsLoggedAndContained) {
     FloatProp a, b;
     tweens.To(a.Access(), 1, 0.25f).OnComplete([] { throw std::runtime_error("bad step"); });
