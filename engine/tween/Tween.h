@@ -137,9 +137,9 @@ class Sequence : public Tween {
 public:
     Sequence() = default;
 
-    /// After everything so far.
+    /// After everything so far (the longest of joined and inserted tweens included).
     Sequence& Append(Tween t);
-    /// At the same time as the last appended element.
+    /// At the same time as the last appended or inserted tween (or appended interval).
     Sequence& Join(Tween t);
     /// At `time` seconds from the sequence start.
     Sequence& Insert(float time, Tween t);

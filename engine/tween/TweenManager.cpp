@@ -163,13 +163,13 @@ void TweenManager::AddChild(const Tween& seq, const Tween& child, int where, flo
         Log::Warn("Tween: endless loops inside a sequence play once");
         c->loops = 1;
     }
-    double start = where == kAppend ? s->cursor : where == kJoin ? s->lastAppendStart : std::max(0.f, time);
+    // Append goes after everything so far, joined and inserted tweens included.
+    double start = where == kAppend ? s->duration : where == kJoin ? s->lastAppendStart : std::max(0.f, time);
     s->lastAppendStart = start;
     c->parent = seq.index_;
     dirty_ = true;
     s->children.push_back({child.index_, child.gen_, start});
-    if (where == kAppend) s->cursor = start + c->Span();
-    s->duration = std::max(s->duration, start + c->Span());
+    s->duration = s->cursor = std::max(s->duration, start + c->Span());
 }
 
 void TweenManager::AddCallback(const Tween& seq, double time, TweenCallback cb) {
@@ -179,9 +179,9 @@ void TweenManager::AddCallback(const Tween& seq, double time, TweenCallback cb) 
         Log::Warn("Tween: a sequence cannot be changed once it has started");
         return;
     }
-    if (time < 0) time = s->cursor;
+    if (time < 0) time = s->duration;
     s->callbacks.push_back({time, std::move(cb)});
-    s->duration = std::max(s->duration, time);
+    s->duration = s->cursor = std::max(s->duration, time);
 }
 
 void TweenManager::AddInterval(const Tween& seq, float seconds) {
@@ -191,9 +191,8 @@ void TweenManager::AddInterval(const Tween& seq, float seconds) {
         Log::Warn("Tween: a sequence cannot be changed once it has started");
         return;
     }
-    s->lastAppendStart = s->cursor;
-    s->cursor += std::max(0.f, seconds);
-    s->duration = std::max(s->duration, s->cursor);
+    s->lastAppendStart = s->duration;
+    s->duration = s->cursor = s->duration + std::max(0.f, seconds);
 }
 
 // Children's delays and loops may have been set after they were added.

@@ -146,7 +146,7 @@ struct TweenNode {
     std::vector<SequenceChild> children;
     std::vector<SequenceCallback> callbacks;
     double lastAppendStart = 0;
-    double cursor = 0;  // where the next Append goes
+    double cursor = 0;  // length as built, intervals included; the floor when recomputed
 
     double Total() const {
         if (loops < 0) return std::numeric_limits<double>::infinity();

@@ -50,6 +50,11 @@ TEST_F(SequenceTest, JoinAndInsertRunInParallel) {
     EXPECT_FLOAT_EQ(a.v, 1.f);
     EXPECT_FLOAT_EQ(b.v, 2.f);
     EXPECT_FLOAT_EQ(c.v, 4.f);
+
+    // An append after a longer joined tween waits for it.
+    Sequence next = tweens.CreateSequence();
+    next.Append(tweens.To(a.Access(), 0, 1)).Join(tweens.To(b.Access(), 0, 2)).Append(tweens.To(c.Access(), 0, 0.5f));
+    EXPECT_FLOAT_EQ(next.Duration(), 2.5f);
 }
 
 TEST_F(SequenceTest, CallbacksAndCompletionsInTimeOrder) {
