@@ -74,7 +74,10 @@ bool ColorFromText(std::string_view text, Color& out);
 template <class T>
 bool FromValue(const Value& v, T& out, std::string& error) {
     using V = Value::Kind;
-    if constexpr (std::is_same_v<T, bool>) {
+    if constexpr (std::is_same_v<T, Value>) {
+        out = v;
+        return true;
+    } else if constexpr (std::is_same_v<T, bool>) {
         if (v.kind() != V::Bool && !v.IsNumber()) return error = "expects true or false", false;
         out = v.AsBool();
         return true;
@@ -183,7 +186,8 @@ bool FromValue(const Value& v, T& out, std::string& error) {
 
 template <class T>
 Value ToValue(const T& in) {
-    if constexpr (std::is_same_v<T, bool>) return Value(in);
+    if constexpr (std::is_same_v<T, Value>) return in;
+    else if constexpr (std::is_same_v<T, bool>) return Value(in);
     else if constexpr (std::is_enum_v<T>) {
         if (const EnumInfo* e = FindReflectedEnum(typeid(T)))
             if (auto* n = e->NameOf(static_cast<int>(in))) return Value(*n);
