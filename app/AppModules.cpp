@@ -8,6 +8,7 @@
 #include "engine/persist/Files.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/runtime/Engine.h"
+#include "engine/tween/TweenSystem.h"
 
 namespace app {
 
@@ -23,6 +24,8 @@ bool AppModules::Start(std::string& error) {
     engine::RegisterInputTypes();
     engine::RegisterPhysicsTypes();
     engine::RegisterAnimTypes();
+    engine::RegisterTweenTypes();
+    engine::InstallTweenSystem(engine_);
     engine::InstallPhysicsSystem(engine_);  // installs the input system first
     if (!options_.record.empty()) engine::InputSystem::Current()->SetRecorder(std::make_unique<engine::InputRecorder>());
     return true;
