@@ -91,6 +91,8 @@ public:
     void SetPosition(Vec3 position);
     /// Follows a position (an object, its rigid body) every Update until it returns nullopt.
     void AttachTo(AudioPositionSource source);
+    /// As AttachTo, but once the source returns nullopt the sound stops (with its stop fade).
+    void AttachUntilGone(AudioPositionSource source);
     /// Gives the sound up: it plays out (a fading stop completes; a loop that was not stopped
     /// plays on until StopAll) and this handle becomes invalid.
     void Release();

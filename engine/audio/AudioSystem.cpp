@@ -674,6 +674,19 @@ void AudioEventInstance::AttachTo(AudioPositionSource source) {
     v->follow = std::move(source);
 }
 
+void AudioEventInstance::AttachUntilGone(AudioPositionSource source) {
+    if (!source) return AttachTo(nullptr);
+    // The core asks sources before it walks its voices, so stopping from inside one is safe.
+    AttachTo([source = std::move(source), core = core_, id = id_]() -> std::optional<Vec3> {
+        std::optional<Vec3> p = source();
+        if (!p) {
+            auto c = core.lock();
+            if (auto* v = c ? c->Find(id) : nullptr) c->Stop(*v, /*allowFadeOut=*/true);
+        }
+        return p;
+    });
+}
+
 void AudioEventInstance::Release() {
     auto core = core_.lock();
     if (auto* v = core ? core->Find(id_) : nullptr) {

@@ -86,6 +86,11 @@ void SoundEmitter::Stop(bool allowFadeOut) {
     instances_.clear();
 }
 
+void SoundEmitter::Release() {
+    for (AudioEventInstance& inst : instances_) inst.Release();
+    instances_.clear();
+}
+
 bool SoundEmitter::IsPlaying() const {
     return std::any_of(instances_.begin(), instances_.end(), [](const AudioEventInstance& i) { return i.IsPlaying(); });
 }

@@ -60,6 +60,11 @@ public:
 
     /// The newest playing copy, or nullptr.
     const AudioEventInstance* Instance() const;
+    /// Parameter values remembered for the next Play (clamped), in the order first set.
+    const std::vector<std::pair<std::string, float>>& Presets() const { return presets_; }
+    /// Gives every playing copy up to play out on its own (loops until StopAll); the emitter
+    /// keeps its event and presets.
+    void Release();
 
 private:
     std::weak_ptr<detail::AudioCore> core_;
