@@ -169,6 +169,16 @@ TEST_F(AudioEmitterTest, ParameterGlidesOnUnscaledTimeAndPlayScriptsReadIt) {
     EXPECT_FLOAT_EQ(e->GetParameter("WorldSwitch"), 0.25f);
 }
 
+TEST_F(AudioEmitterTest, EditorBoundStopFadesOut) {
+    AudioSystem& audio = Install();
+    AudioEmitter* e = Emitter("Music", "event:/Music/Level1", false);
+    std::string error;
+    ASSERT_TRUE(InvokeMethod(*e, "Play", nullptr, error)) << error;
+    engine->Step(kFrame);
+    ASSERT_TRUE(InvokeMethod(*e, "Stop", nullptr, error)) << error;
+    EXPECT_TRUE(audio.VoicesOf("event:/Music/Level1").at(0).stopping);  // not cut short
+}
+
 TEST_F(AudioEmitterTest, BusVolumeAppliesAtOnce) {
     AudioSystem& audio = Install();
     AudioEmitter* e = Emitter("Music", "event:/Music/Level1");
