@@ -1,6 +1,7 @@
 #include "app/AppModules.h"
 
 #include "engine/anim/AnimatorComponent.h"
+#include "engine/audio/Audio.h"
 #include "engine/input/InputRecorder.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
@@ -25,7 +26,9 @@ bool AppModules::Start(std::string& error) {
     engine::RegisterPhysicsTypes();
     engine::RegisterAnimTypes();
     engine::RegisterTweenTypes();
+    engine::RegisterAudioTypes();
     engine::InstallTweenSystem(engine_);
+    engine::InstallAudioSystem(engine_, /*silent=*/options_.headless);
     engine::InstallPhysicsSystem(engine_);  // installs the input system first
     if (!options_.record.empty()) engine::InputSystem::Current()->SetRecorder(std::make_unique<engine::InputRecorder>());
     return true;
