@@ -1,0 +1,90 @@
+#pragma once
+// The camera component: an orthographic Camera2D placed at its object's position. Cameras
+// draw in `depth` order (lower first); one with a `targetTexture` name draws into that named
+// render target (made at screen size, or `targetSize`), the others draw into the frame.
+// The main camera is the enabled camera whose object is tagged "MainCamera".
+// Content: {"type": "Camera", "orthographicSize": 5.4, "cullingMask": ["CAT", "Default"],
+// "targetTexture": "CatWorld", "depth": -1, "backgroundColor": "#201a30"}.
+
+#include "engine/object/Component.h"
+#include "engine/reflect/Reflector.h"
+#include "engine/render/Camera2D.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class RenderTarget;
+
+class Camera : public Component {
+public:
+    Camera();
+    ~Camera() override;
+
+    /// The enabled camera tagged "MainCamera" (the first one enabled), or null.
+    static Camera* main();
+    /// Every enabled camera, in the order they were enabled.
+    static const std::vector<Camera*>& allCameras();
+
+    float orthographicSize() const { return cam_.orthographicSize; }
+    void orthographicSize(float s) { cam_.orthographicSize = s; }
+    /// Width / height: the screen's (or target's) unless overridden; 0 resets the override.
+    float aspect() const;
+    void aspect(float a);
+    Color backgroundColor() const { return cam_.backgroundColor; }
+    void backgroundColor(Color c) { cam_.backgroundColor = c; }
+    CameraClear clearFlags() const { return cam_.clearFlags; }
+    void clearFlags(CameraClear c) { cam_.clearFlags = c; }
+    /// Layer names drawn; unknown names are logged and ignored.
+    std::vector<std::string> cullingMaskNames() const;
+    void cullingMaskNames(const std::vector<std::string>& names);
+    std::uint32_t cullingMask() const { return cam_.cullingMask; }
+    void cullingMask(std::uint32_t bits) { cam_.cullingMask = bits; }
+    float depth = 0;
+    /// Name of the render target drawn into ("" = the frame).
+    const std::string& targetTexture() const { return targetName_; }
+    void targetTexture(const std::string& name);
+    /// Pixel size of the named target; (0, 0) follows the screen.
+    Vec2 targetSize{};
+    Rect rect() const { return cam_.rect; }
+    void rect(Rect r) { cam_.rect = r; }
+
+    /// The render target this camera draws into, made or resized as needed (null for the frame).
+    std::shared_ptr<RenderTarget> Target();
+    float pixelWidth();
+    float pixelHeight();
+
+    Vec3 WorldToScreenPoint(Vec3 world);
+    Vec3 ScreenToWorldPoint(Vec3 screen);
+    Vec3 WorldToViewportPoint(Vec3 world);
+    Vec3 ViewportToWorldPoint(Vec3 viewport);
+    Ray ScreenPointToRay(Vec2 screen);
+    Rect WorldViewRect();
+
+    Mat4 projectionMatrix() { return Sync().projectionMatrix(); }
+    void projectionMatrix(const Mat4& m) { cam_.projectionMatrix(m); }
+    void ResetProjectionMatrix() { cam_.ResetProjectionMatrix(); }
+    Mat4 OrthographicMatrix() { return Sync().OrthographicMatrix(); }
+    /// Advanced by the render system each frame on scaled time.
+    ProjectionBlender& projectionBlender() { return blender_; }
+
+    /// Draws this camera now, into its target or the frame (no-op without a device).
+    void Render();
+
+    /// The core camera, placed at the object and sized to the screen.
+    Camera2D& Sync();
+
+    void OnEnabled() override;
+    void OnDisabled() override;
+    static void Reflect(Reflector<Camera>& r);
+
+private:
+    Camera2D cam_;
+    ProjectionBlender blender_;
+    std::string targetName_;
+    std::shared_ptr<RenderTarget> target_;
+};
+
+}  // namespace engine

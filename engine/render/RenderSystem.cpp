@@ -1,0 +1,339 @@
+#include "engine/render/RenderSystem.h"
+
+#include "engine/anim/SceneAnimBinder.h"
+#include "engine/log/Log.h"
+#include "engine/object/GameObject.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/ParticleComponent.h"
+#include "engine/render/PostProcessVolume.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/SpriteAsset.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/detail/LiveSet.h"
+#include "engine/runtime/Engine.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+RenderSystem* gCurrent = nullptr;
+
+void RegisterAnimProperties();
+
+}  // namespace
+
+RenderSystem::RenderSystem(Engine& engine, RenderDevice* device) : engine_(engine), device_(device) {
+    gCurrent = this;
+    if (device_) {
+        batcher_ = std::make_unique<SpriteBatcher>(*device_);
+        compositor_ = std::make_unique<Compositor>(*device_);
+        for (auto& def : ProjectPostEffects())
+            if (!def.shader.empty()) compositor_->Post().RegisterEffect(def);
+    }
+}
+
+RenderSystem::~RenderSystem() {
+    if (gCurrent == this) gCurrent = nullptr;
+}
+
+RenderSystem* RenderSystem::Current() {
+    return gCurrent && Engine::TryGet() == &gCurrent->engine_ ? gCurrent : nullptr;
+}
+
+int RenderSystem::screenWidth() const { return device_ ? device_->ScreenWidth() : width_; }
+int RenderSystem::screenHeight() const { return device_ ? device_->ScreenHeight() : height_; }
+
+void RenderSystem::SetScreenSize(int width, int height) {
+    if (width > 0 && height > 0) width_ = width, height_ = height;
+}
+
+std::shared_ptr<RenderTarget> RenderSystem::Target(const std::string& name, int width, int height) {
+    const int w = width > 0 ? width : screenWidth(), h = height > 0 ? height : screenHeight();
+    auto& t = targets_[name];
+    if (!t) t = std::make_shared<RenderTarget>(w, h);
+    else t->Resize(w, h);
+    return t;
+}
+
+std::shared_ptr<RenderTarget> RenderSystem::FindTarget(const std::string& name) const {
+    auto it = targets_.find(name);
+    return it == targets_.end() ? nullptr : it->second;
+}
+
+std::shared_ptr<Texture> RenderSystem::LoadTexture(const std::string& pathOrTarget) {
+    if (!device_ || pathOrTarget.empty()) return nullptr;
+    if (auto t = FindTarget(pathOrTarget)) return t->ColorTexture();
+    const SpriteAsset& a = FindSpriteAsset(pathOrTarget);
+    return a.found() ? device_->Textures().Get(a.file) : nullptr;
+}
+
+std::shared_ptr<Material> RenderSystem::MakeMaterial(const std::string& shader) {
+    return std::make_shared<Material>(device_ ? device_->Shaders().Find(shader) : nullptr);
+}
+
+void RenderSystem::Blit(const Texture* source, RenderTarget* destination, const Material* material) {
+    if (compositor_) compositor_->Blit().Blit(source, destination, material);
+}
+
+void RenderSystem::Blit(RenderTarget& source, RenderTarget& destination, const Material* material) {
+    if (compositor_) compositor_->Blit().Blit(source, &destination, material);
+}
+
+RenderTarget* RenderSystem::Temporary(int slot) { return compositor_ ? &compositor_->Temporary(slot) : nullptr; }
+
+void RenderSystem::AddOverlayPass(const std::string& name, std::function<void()> pass) {
+    for (auto& [n, fn] : overlays_)
+        if (n == name) return void(fn = std::move(pass));
+    overlays_.emplace_back(name, std::move(pass));
+}
+
+void RenderSystem::RemoveOverlayPass(const std::string& name) {
+    std::erase_if(overlays_, [&](auto& o) { return o.first == name; });
+}
+
+// ---- Drawing ----
+
+void RenderSystem::Collect() {
+    list_.Clear();
+    staging_.clear();
+    // Farther sprites first, so that among equal sorting keys the nearer one draws on top,
+    // as the physics tie-break expects.
+    for (SpriteRenderer* r : detail::LiveSet<SpriteRenderer>())
+        if (!r->sprite().empty()) staging_.emplace_back(r->transform().position().z, r);
+    std::stable_sort(staging_.begin(), staging_.end(), [](auto& a, auto& b) { return a.first > b.first; });
+    for (auto& [z, r] : staging_) {
+        SpriteDrawItem item = r->MakeItem();
+        if (auto* g = r->glow(); g && g->isActiveAndEnabled()) g->AppendWith(list_, item);
+        else list_.Add(item);
+    }
+    for (SpriteMask* m : detail::LiveSet<SpriteMask>())
+        if (!m->sprite().empty()) list_.AddMask(m->MakeItem());
+    for (ParticleEmitter* p : detail::LiveSet<ParticleEmitter>()) p->AppendTo(list_);
+    stats_.sprites = static_cast<int>(list_.Items().size());
+}
+
+void RenderSystem::SyncVolumes() {
+    if (!compositor_) return;
+    for (PostProcessVolume* v : detail::LiveSet<PostProcessVolume>()) {
+        v->volume()->profile = v->profile().core();
+        const bool added = std::any_of(addedVolumes_.begin(), addedVolumes_.end(),
+                                       [&](auto& w) { return w.lock() == v->volume(); });
+        if (!added) {
+            compositor_->Post().AddVolume(v->volume());
+            addedVolumes_.push_back(v->volume());
+        }
+        // Texture parameters named in content follow their targets (made or resized since).
+        for (auto& [key, name] : v->profile().textureNames)
+            if (EffectSettings* s = v->profile().TryGetSettings(key.first)) s->SetTexture(key.second, LoadTexture(name));
+    }
+    std::erase_if(addedVolumes_, [](auto& w) { return w.expired(); });
+}
+
+void RenderSystem::DrawCamera(Camera& camera, bool intoFrame) {
+    Camera2D& cam = camera.Sync();
+    if (!cam.targetTexture) {
+        if (!intoFrame) return;
+        cam.targetTexture = compositor_->FrameTarget();
+    }
+    batcher_->Render(cam, list_);
+    stats_.drawCalls += batcher_->LastStats().drawCalls;
+    ++stats_.cameras;
+    cam.targetTexture = camera.Target();
+}
+
+void RenderSystem::RunImageEffects(RenderTarget& source, RenderTarget& destination) {
+    if (effects_.size() == 1) return effects_[0]->OnRenderImage(source, destination);
+    // A chain: each effect reads what the one before wrote, through two scratch targets.
+    RenderTarget* from = &source;
+    for (std::size_t i = 0; i < effects_.size(); ++i) {
+        RenderTarget* to = i + 1 == effects_.size() ? &destination : &compositor_->Temporary(int(i % 2));
+        effects_[i]->OnRenderImage(*from, *to);
+        from = to;
+    }
+}
+
+void RenderSystem::RenderFrame() {
+    stats_ = {};
+    if (!device_) return;
+    Collect();
+    SyncVolumes();
+    std::vector<Camera*> cams = Camera::allCameras();
+    std::stable_sort(cams.begin(), cams.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    Camera* mainCam = Camera::main();
+    // The frame starts cleared, so a scene without a screen camera shows black, not last frame's picture.
+    RenderTarget& frame = *compositor_->FrameTarget();
+    frame.Bind();
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    for (Camera* c : cams) DrawCamera(*c, true);
+
+    effects_.clear();
+    if (mainCam)
+        for (auto& comp : mainCam->gameObject().components())
+            if (auto* fx = dynamic_cast<IImageEffect*>(comp.get()); fx && comp->alive() && comp->isActiveAndEnabled())
+                effects_.push_back(fx);
+    if (effects_.empty()) compositor_->ClearImageEffect();
+    else compositor_->SetImageEffect([this](RenderTarget& s, RenderTarget& d) { RunImageEffects(s, d); });
+    compositor_->Present();
+    RenderTarget::BindScreen(screenWidth(), screenHeight());
+    for (auto& [name, pass] : overlays_)
+        if (pass) pass();
+    backBufferDrawn_ = true;
+}
+
+void RenderSystem::RenderCamera(Camera& camera) {
+    if (!device_) return;
+    Collect();
+    DrawCamera(camera, true);
+}
+
+void RenderSystem::Frame() {
+    const float dt = engine_.clock().deltaTime();
+    for (Camera* c : Camera::allCameras())
+        if (c->projectionBlender().Running()) c->projectionBlender().Step(dt, c->Sync());
+    if (!device_) return;
+    RenderFrame();
+    if (presentEachFrame) {
+        device_->Swap();
+        backBufferDrawn_ = false;
+    }
+}
+
+bool RenderSystem::CaptureFrame(const std::string& pngPath, std::string& error) {
+    if (!device_) return error = "no render device (running without rendering)", false;
+    if (!backBufferDrawn_) RenderFrame();
+    if (!device_->CaptureFrame(pngPath)) return error = "cannot write " + pngPath, false;
+    return true;
+}
+
+// ---- Installation ----
+
+namespace {
+
+SortKey2D SortKeyOf(GameObject& go) {
+    SortKey2D k;
+    k.z = go.transform().position().z;
+    if (auto* r = go.GetComponent<SpriteRenderer>()) {
+        k.sortingLayerRank = r->sortingLayerRank();
+        k.orderInLayer = r->sortingOrder();
+    }
+    return k;
+}
+
+// "color.a" and friends: one channel of the colour.
+float* Channel(Color& c, char ch) {
+    switch (ch) {
+    case 'r': return &c.r;
+    case 'g': return &c.g;
+    case 'b': return &c.b;
+    case 'a': return &c.a;
+    default: return nullptr;
+    }
+}
+
+void RegisterAnimProperties() {
+    RegisterAnimProperty("color", [](GameObject& go, std::string_view p, AnimValueType type) -> std::unique_ptr<PropertySink> {
+        auto* r = go.GetComponent<SpriteRenderer>();
+        if (!r) return nullptr;
+        if (p == "color") {
+            if (type != AnimValueType::Color) return nullptr;
+            return MakeRefSink<Color>(r, [](SpriteRenderer& s, const Color& c) { s.color(c); });
+        }
+        if (p.size() != 7 || type != AnimValueType::Float) return nullptr;
+        const char ch = p.back();
+        Color probe;
+        if (!Channel(probe, ch)) return nullptr;
+        return MakeRefSink<float>(r, [ch](SpriteRenderer& s, const float& f) {
+            Color c = s.color();
+            *Channel(c, ch) = f;
+            s.color(c);
+        });
+    });
+    RegisterAnimProperty("sprite", [](GameObject& go, std::string_view p, AnimValueType type) -> std::unique_ptr<PropertySink> {
+        auto* r = go.GetComponent<SpriteRenderer>();
+        if (!r || p != "sprite") return nullptr;
+        return std::make_unique<FunctionSink>([ref = Ref<SpriteRenderer>(r)](const AnimValue& v) {
+            SpriteRenderer* s = ref.Get();
+            if (!s) return;
+            if (auto* i = std::get_if<int>(&v)) s->SetFrame(*i);
+            else if (auto* f = std::get_if<float>(&v)) s->SetFrame(static_cast<int>(*f));
+            else if (auto* n = std::get_if<std::string_view>(&v)) s->SetFrame(std::string(*n));
+        });
+    });
+    RegisterAnimProperty("material.", [](GameObject& go, std::string_view p, AnimValueType type) -> std::unique_ptr<PropertySink> {
+        auto* r = go.GetComponent<SpriteRenderer>();
+        if (!r) return nullptr;
+        std::string name(p.substr(9));
+        if (type == AnimValueType::Float)
+            return MakeRefSink<float>(r, [name](SpriteRenderer& s, const float& f) { s.material()->SetFloat(name, f); });
+        if (type == AnimValueType::Color)
+            return MakeRefSink<Color>(r, [name](SpriteRenderer& s, const Color& c) { s.material()->SetColor(name, c); });
+        return nullptr;
+    });
+}
+
+}  // namespace
+
+RenderSystem& InstallRenderSystem(Engine& engine, RenderDevice* device) {
+    if (RenderSystem* rs = gCurrent; rs && &rs->engine() == &engine) return *rs;
+    auto system = std::make_shared<RenderSystem>(engine, device);
+    engine.AddSystem(Stage::Render, "render", [system] { system->Frame(); });
+    Physics2D::SetSortKeyProvider(SortKeyOf);
+    Physics2D::SetScreenToWorld([](Vec2 screen) -> std::optional<Vec2> {
+        Camera* cam = Camera::main();
+        if (!cam) return std::nullopt;
+        Vec3 w = cam->ScreenToWorldPoint({screen.x, screen.y, 0});
+        return Vec2{w.x, w.y};
+    });
+    RegisterAnimProperties();
+    return *system;
+}
+
+void RegisterRenderTypes() {
+    auto& r = TypeRegistry::Get();
+    r.Enum<SpriteMaskInteraction>("SpriteMaskInteraction",
+                                  {{"None", 0}, {"VisibleInsideMask", 1}, {"VisibleOutsideMask", 2}});
+    r.Enum<CameraClear>("CameraClearFlags", {{"SolidColor", 0}, {"Nothing", 1}, {"Depth", 1}});
+    r.Enum<ParticleStopAction>("ParticleSystemStopAction", {{"None", 0}, {"Destroy", 1}});
+    r.Component<SpriteRenderer>("SpriteRenderer");
+    r.Component<SpriteMask>("SpriteMask");
+    r.Component<SpriteGlowComponent>("SpriteGlow");
+    r.Component<Camera>("Camera");
+    r.Component<PostProcessVolume>("PostProcessVolume");
+    r.Component<ParticleEmitter>("ParticleSystem");
+}
+
+bool CaptureFrame(const std::string& pngPath, std::string& error) {
+    RenderSystem* rs = RenderSystem::Current();
+    if (!rs) return error = "no render system is installed", false;
+    return rs->CaptureFrame(pngPath, error);
+}
+
+bool LocateObjectOnScreen(GameObject& object, float& x, float& y, std::string& error) {
+    Camera* cam = Camera::main();
+    if (!cam) return error = "no main camera", false;
+    std::optional<Vec3> centre;
+    if (auto* col = object.GetComponent<Collider2D>(); col && col->isActiveAndEnabled()) {
+        Bounds b = col->bounds();
+        if (b.Size().x > 0 || b.Size().y > 0) centre = b.Center();
+    }
+    if (!centre)
+        if (auto* r = object.GetComponent<SpriteRenderer>(); r && !r->sprite().empty()) centre = r->bounds().Center();
+    if (!centre) return error = "'" + object.name() + "' has neither a collider nor a sprite to click", false;
+    Vec3 s = cam->WorldToScreenPoint(*centre);
+    const float w = cam->pixelWidth(), h = cam->pixelHeight();
+    if (s.x < 0 || s.y < 0 || s.x >= w || s.y >= h)
+        return error = "'" + object.name() + "' is off screen (at " + std::to_string(int(s.x)) + ", " + std::to_string(int(s.y)) + ")", false;
+    x = s.x;
+    y = s.y;
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,133 @@
+#pragma once
+// The per-frame drawing of the scene. In Stage::Render it gathers draw items from the enabled
+// renderers of active objects (kept in registries by their components, no world walk), draws
+// every enabled camera in depth order into its named target or the frame, runs the main
+// camera's image effects (IImageEffect components on its object) and the post stack, calls
+// the overlay passes (interface canvases, debug overlay) and swaps. Without a device
+// (--no-render) cameras still convert points at the screen size the app gives, and nothing draws.
+// The system dies with its engine; installing it also hooks physics (sort keys, pointer to
+// world) and animation ("color", "color.a", "sprite", "material.<name>" on SpriteRenderer).
+
+#include "engine/render/Compositor.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/SpriteBatcher.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Camera;
+class Engine;
+class GameObject;
+class Material;
+class RenderDevice;
+class SpriteRenderer;
+class Texture;
+
+/// A component on the main camera's object that rewrites the camera's picture. It must
+/// always write `destination` (a copy when it has nothing to do).
+class IImageEffect {
+public:
+    virtual ~IImageEffect() = default;
+    virtual void OnRenderImage(RenderTarget& source, RenderTarget& destination) = 0;
+};
+
+class RenderSystem {
+public:
+    struct Stats {
+        int cameras = 0;       ///< cameras drawn last frame
+        int sprites = 0;       ///< items in the draw list
+        int drawCalls = 0;
+    };
+
+    RenderSystem(Engine& engine, RenderDevice* device);
+    ~RenderSystem();
+    RenderSystem(const RenderSystem&) = delete;
+    RenderSystem& operator=(const RenderSystem&) = delete;
+
+    /// The running engine's system, or null.
+    static RenderSystem* Current();
+
+    RenderDevice* device() const { return device_; }
+    Engine& engine() const { return engine_; }
+    /// Screen size in pixels: the device's drawable, else what the app set (default 1280 x 720).
+    int screenWidth() const;
+    int screenHeight() const;
+    void SetScreenSize(int width, int height);
+
+    /// The named render target, made (or resized) to the given size; 0 sizes follow the screen.
+    std::shared_ptr<RenderTarget> Target(const std::string& name, int width = 0, int height = 0);
+    /// The named target if some camera or caller made it, else null.
+    std::shared_ptr<RenderTarget> FindTarget(const std::string& name) const;
+
+    /// A picture by content path, or by render-target name; null without a device.
+    std::shared_ptr<Texture> LoadTexture(const std::string& pathOrTarget);
+    /// A fresh material of that shader (shader null without a device or when unknown).
+    std::shared_ptr<Material> MakeMaterial(const std::string& shader);
+    /// Draws `source` over `destination` (null = screen) through `material`; no-op without a device.
+    void Blit(const Texture* source, RenderTarget* destination, const Material* material = nullptr);
+    void Blit(RenderTarget& source, RenderTarget& destination, const Material* material = nullptr);
+    /// A screen-sized scratch target (slot 0..3); null without a device.
+    RenderTarget* Temporary(int slot);
+
+    /// Registers (or replaces) a pass drawn over the finished frame, in the order added.
+    void AddOverlayPass(const std::string& name, std::function<void()> pass);
+    void RemoveOverlayPass(const std::string& name);
+
+    /// Whether the Render stage presents (swaps) each frame; default true.
+    bool presentEachFrame = true;
+    /// Draws the whole frame into the back buffer without presenting.
+    void RenderFrame();
+    /// Draws one camera now (gathers this moment's draw list first).
+    void RenderCamera(Camera& camera);
+    /// Writes the frame to a PNG, drawing it first when the back buffer holds none; false with
+    /// `error` set when there is no device or the file cannot be written.
+    bool CaptureFrame(const std::string& pngPath, std::string& error);
+
+    const Stats& lastStats() const { return stats_; }
+    Compositor* compositor() { return compositor_.get(); }
+    PostStack* post() { return compositor_ ? &compositor_->Post() : nullptr; }
+
+    /// The frame step of Stage::Render (engine use).
+    void Frame();
+
+private:
+    void Collect();
+    void DrawCamera(Camera& camera, bool intoFrame);
+    void SyncVolumes();
+    void RunImageEffects(RenderTarget& source, RenderTarget& destination);
+
+    Engine& engine_;
+    RenderDevice* device_;
+    int width_ = 1280, height_ = 720;
+    std::unique_ptr<SpriteBatcher> batcher_;
+    std::unique_ptr<Compositor> compositor_;
+    std::map<std::string, std::shared_ptr<RenderTarget>> targets_;
+    std::vector<std::pair<std::string, std::function<void()>>> overlays_;
+    DrawList list_;
+    std::vector<std::pair<float, SpriteRenderer*>> staging_;
+    std::vector<IImageEffect*> effects_;
+    std::vector<std::weak_ptr<PostVolume>> addedVolumes_;
+    Stats stats_;
+    bool backBufferDrawn_ = false;
+};
+
+/// Installs the render system on `engine` (once; later calls return the same one). `device`
+/// may be null; it must outlive the engine.
+RenderSystem& InstallRenderSystem(Engine& engine, RenderDevice* device);
+/// Registers SpriteRenderer, SpriteMask, SpriteGlow, Camera, PostProcessVolume, ParticleSystem
+/// and their enumerations.
+void RegisterRenderTypes();
+
+/// The play script's screenshot: false with a reason when no render system or device is present.
+bool CaptureFrame(const std::string& pngPath, std::string& error);
+/// Screen pixels (origin lower-left) of the centre of the object's Collider2D bounds, else of
+/// its sprite's bounds, through the main camera; false with `error` when there is no main
+/// camera, nothing to locate on the object, or the point is off screen.
+bool LocateObjectOnScreen(GameObject& object, float& x, float& y, std::string& error);
+
+}  // namespace engine

@@ -1,0 +1,365 @@
+// The scene side of drawing, through a real engine and the offscreen driver: components from
+// content, cameras into named targets blended by an image effect, post volumes, and the hooks
+// the render system gives physics, animation and the play script.
+#include "RenderFixture.h"
+
+#include "engine/anim/AnimatorComponent.h"
+#include "engine/content/AssetRoots.h"
+#include "engine/content/SceneBuilder.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/reflect/Reflection.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/ParticleComponent.h"
+#include "engine/render/PostProcessVolume.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteAsset.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/runtime/Engine.h"
+
+#include <cmath>
+
+namespace engine::test {
+namespace {
+
+constexpr float kFrame = 1.f / 60;
+
+/// The main camera's two-world blend: crow world at slice 0, cat world at 1.
+struct WorldBlend : Component, IImageEffect {
+    float sliceAmount = 0;
+    std::shared_ptr<Material> material;
+    void OnRenderImage(RenderTarget& source, RenderTarget& destination) override {
+        RenderSystem* rs = RenderSystem::Current();
+        auto cat = rs->FindTarget("CatWorld"), crow = rs->FindTarget("CrowWorld");
+        if (!material) material = rs->MakeMaterial("Custom/DissolveBlend");
+        material->SetTexture("_CatTex", cat->ColorTexture());
+        material->SetFloat("_SliceAmount", sliceAmount);
+        material->SetFloat("_Switch", 0);  // the crow world was shown last, so it burns away
+        rs->Blit(crow->ColorTexture().get(), &destination, material.get());
+    }
+    static void Reflect(Reflector<WorldBlend>& r) { r.Field("sliceAmount", &WorldBlend::sliceAmount); }
+};
+
+class RenderComponents : public RenderFixture {
+protected:
+    std::unique_ptr<Engine> engine;
+    RenderSystem* system = nullptr;
+
+    void SetUp() override {
+        RenderFixture::SetUp();
+        AssetRoots::Set({std::string(ZERI_SOURCE_DIR) + "/tests/fixtures/render", ZERI_ASSET_DIR, ZERI_GENERATED_DIR});
+        ClearSpriteAssets();
+        auto& reg = TypeRegistry::Get();
+        reg.Clear();
+        RegisterRenderTypes();
+        RegisterAnimTypes();
+        reg.Component<WorldBlend>("WorldBlend");
+        engine = std::make_unique<Engine>();
+        system = &InstallRenderSystem(*engine, device_.get());
+    }
+    void TearDown() override {
+        engine.reset();
+        ClearSpriteAssets();
+        TypeRegistry::Get().Clear();
+        AssetRoots::Set({ZERI_ASSET_DIR, ZERI_GENERATED_DIR});
+        RenderFixture::TearDown();
+    }
+    void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) engine->Step(kFrame);
+    }
+    GameObject* Find(const char* name) { return engine->world().FindByName(name); }
+    Image Screenshot(const std::string& file) {
+        std::string error;
+        const std::string path = OutDir() + "/" + file;
+        EXPECT_TRUE(CaptureFrame(path, error)) << error;
+        Image img;
+        EXPECT_TRUE(Image::LoadPng(path, img, &error)) << error;
+        return img;
+    }
+    // A white sprite of `units` world units on a side.
+    GameObject* Square(const char* name, Vec3 at, float units, Color color, const char* layer = "Default") {
+        GameObject* go = engine->world().CreateObject(name);
+        go->transform().position(at);
+        go->transform().localScale({units / 0.04f, units / 0.04f, 1});
+        auto* r = go->AddComponent<SpriteRenderer>();
+        r->sprite("art/common/white");
+        r->color(color);
+        r->sortingLayerName(layer);
+        return go;
+    }
+    Camera* MainCamera() {
+        GameObject* go = engine->world().CreateObject("Main Camera");
+        go->tag("MainCamera");
+        go->transform().position({0, 0, -10});
+        auto* cam = go->AddComponent<Camera>();
+        cam->orthographicSize(1.8f);  // 360 px high: 100 px a unit
+        return cam;
+    }
+};
+
+// World point to a pixel of the 640x360 screen the fixture's cameras see.
+int Px(float wx) { return int(320 + wx * 100); }
+int Py(float wy) { return int(180 + wy * 100); }
+
+TEST_F(RenderComponents, TwoCamerasIntoNamedTargetsBlendedByTheMainCamerasImageEffect) {
+    ASSERT_TRUE(engine->scenes().LoadSceneNow("TwoWorlds"));
+    auto* blend = Find("Main Camera")->GetComponent<WorldBlend>();
+    ASSERT_TRUE(blend);
+    ASSERT_EQ(Camera::main(), Find("Main Camera")->GetComponent<Camera>());
+    Step();
+    ASSERT_TRUE(system->FindTarget("CatWorld") && system->FindTarget("CrowWorld"));
+    EXPECT_EQ(system->FindTarget("CatWorld")->Width(), 640);
+    EXPECT_EQ(system->lastStats().cameras, 3);
+
+    const Image cat = system->FindTarget("CatWorld")->ReadPixels(), crow = system->FindTarget("CrowWorld")->ReadPixels();
+    ASSERT_TRUE(cat.SavePng(OutDir() + "/two_worlds_cat.png") && crow.SavePng(OutDir() + "/two_worlds_crow.png"));
+    const Rgba8 catBg{0xf5, 0xe6, 0xc8, 255}, crowBg{0x6c, 0x7a, 0xa0, 255};
+    // Each world camera sees only its layer: the other world's sprite spot shows background.
+    ExpectNear(cat.At(Px(1.5f), Py(0)), catBg, 2, "cat world where the crow stands");
+    ExpectNear(crow.At(Px(-1.5f), Py(0)), crowBg, 2, "crow world where the cat sits");
+    EXPECT_GT(ColorDistance(cat.At(Px(-1.5f), Py(0)), catBg), 30) << "the cat is drawn";
+    EXPECT_GT(ColorDistance(crow.At(Px(1.5f), Py(-0.3f)), crowBg), 30) << "the crow is drawn";
+
+    struct Case { float slice; const char* file; float minCat, maxCat; };
+    const Case cases[] = {
+        {0.f, "two_worlds_000.png", 0.f, 0.001f},
+        {0.5f, "two_worlds_050.png", 0.2f, 0.8f},
+        {1.f, "two_worlds_100.png", 0.999f, 1.f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        blend->sliceAmount = c.slice;
+        Step();
+        Image shot = Screenshot(c.file);
+        ASSERT_EQ(shot.Width(), 640);
+        int asCat = 0, asCrow = 0;
+        for (int y = 3; y < 360; y += 7)
+            for (int x = 3; x < 640; x += 7) {
+                Rgba8 p = shot.At(x, y);
+                const bool isCat = ColorDistance(p, cat.At(x, y)) <= 4, isCrow = ColorDistance(p, crow.At(x, y)) <= 4;
+                asCat += isCat && !isCrow;
+                asCrow += isCrow && !isCat;
+            }
+        const float catShare = float(asCat) / float(asCat + asCrow);
+        EXPECT_GE(catShare, c.minCat);
+        EXPECT_LE(catShare, c.maxCat);
+    }
+}
+
+TEST_F(RenderComponents, SpriteSwapsKeepPlacementAndSidecarPivotsPlaceThePicture) {
+    ASSERT_TRUE(engine->scenes().LoadSceneNow("TwoWorlds"));
+    auto* crow = Find("Crow")->GetComponent<SpriteRenderer>();
+    struct Case { const char* what; int frame; Vec3 size; };
+    const Case cases[] = {{"perching", 0, {1.6f, 1.8f, 0}}, {"flying", 1, {2.8f, 2.0f, 0}}, {"out of range keeps flying", 5, {2.8f, 2.0f, 0}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        crow->SetFrame(c.frame);
+        Bounds b = crow->bounds();
+        EXPECT_NEAR(b.Size().x, c.size.x, 1e-4f);
+        EXPECT_NEAR(b.Size().y, c.size.y, 1e-4f);
+        EXPECT_NEAR(b.Center().x, 1.5f, 1e-4f);
+    }
+    // The pointer's hot spot (3, 1) from its top-left sits on the object's position.
+    GameObject* pointer = engine->world().CreateObject("Pointer");
+    auto* r = pointer->AddComponent<SpriteRenderer>();
+    r->sprite("art/common/cursor");
+    Bounds b = r->bounds();
+    EXPECT_NEAR(b.min.x, -0.03f, 1e-4f);
+    EXPECT_NEAR(b.max.y, 0.01f, 1e-4f);
+    // A name that no root holds shows nothing and says so once.
+    r->sprite("art/common/no_such_picture");
+    r->sprite("art/common/no_such_picture");
+    EXPECT_EQ(r->bounds().Size().x, 0);
+    int warnings = 0;
+    for (auto& line : Log::Record()) warnings += line.text.find("no_such_picture") != std::string::npos;
+    EXPECT_EQ(warnings, 1);
+}
+
+TEST_F(RenderComponents, TheTopDrawnSpriteWinsAPointCastAndShowsOnScreen) {
+    MainCamera();
+    const Color red{1, 0, 0, 1}, green{0, 1, 0, 1};
+    struct Case { const char* what; const char* layerA; int orderA; float zA; const char* layerB; int orderB; float zB; bool bOnTop; };
+    const Case cases[] = {
+        {"higher order", "playground", 0, 0, "playground", 5, 0, true},
+        {"higher sorting layer beats order", "foreground", 0, 0, "playground", 5, 0, false},
+        {"same keys: nearer z wins", "playground", 0, 0, "playground", 0, -1, true},
+        {"same keys: nearer z wins, other way", "playground", 0, -1, "playground", 0, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject* a = Square("A", {0, 0, c.zA}, 1, red, c.layerA);
+        GameObject* b = Square("B", {0, 0, c.zB}, 1, green, c.layerB);
+        a->GetComponent<SpriteRenderer>()->sortingOrder(c.orderA);
+        b->GetComponent<SpriteRenderer>()->sortingOrder(c.orderB);
+        for (GameObject* go : {a, b}) go->AddComponent<BoxCollider2D>()->size({0.04f, 0.04f});
+        Step(2);
+        Collider2D* hit = Physics2D::OverlapPoint({0.1f, 0.1f});
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(&hit->gameObject(), c.bOnTop ? b : a);
+        Image shot = Screenshot("sort_keys.png");
+        ExpectNear(shot.At(Px(0.1f), Py(0.1f)), ToRgba8(c.bOnTop ? green : red), 2, "drawn on top");
+        engine->world().Destroy(a);
+        engine->world().Destroy(b);
+        Step();
+    }
+}
+
+TEST_F(RenderComponents, LocatesObjectsOnScreenByColliderThenSprite) {
+    ASSERT_TRUE(engine->scenes().LoadSceneNow("TwoWorlds"));
+    GameObject* boxed = engine->world().CreateObject("Boxed");
+    boxed->transform().position({0, 1, 0});
+    boxed->AddComponent<BoxCollider2D>()->offset({1, 0});
+    GameObject* far = Square("Far", {10, 0, 0}, 1, Color::White());
+    GameObject* bare = engine->world().CreateObject("Bare");
+    Step();
+    struct Case { const char* what; GameObject* go; bool ok; float x, y; const char* error; };
+    const Case cases[] = {
+        {"sprite bounds", Find("Cat"), true, float(Px(-1.5f)), float(Py(0)), ""},
+        {"collider bounds with offset", boxed, true, float(Px(1)), float(Py(1)), ""},
+        {"off screen", far, false, 0, 0, "off screen"},
+        {"nothing to click", bare, false, 0, 0, "neither a collider nor a sprite"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        float x = -1, y = -1;
+        std::string error;
+        EXPECT_EQ(LocateObjectOnScreen(*c.go, x, y, error), c.ok) << error;
+        if (c.ok) {
+            EXPECT_NEAR(x, c.x, 0.5f);
+            EXPECT_NEAR(y, c.y, 0.5f);
+        } else {
+            EXPECT_NE(error.find(c.error), std::string::npos) << error;
+        }
+    }
+    Find("Main Camera")->SetActive(false);
+    float x, y;
+    std::string error;
+    EXPECT_FALSE(LocateObjectOnScreen(*Find("Cat"), x, y, error));
+    EXPECT_EQ(error, "no main camera");
+}
+
+TEST_F(RenderComponents, AnAnimatedAlphaTrackFadesTheSprite) {
+    MainCamera()->backgroundColor({0, 0, 1, 1});
+    GameObject* go = Square("Fader", {0, 0, 0}, 2, {1, 0, 0, 1});
+    auto* anim = go->AddComponent<AnimatorComponent>();
+    anim->controller("Fade");
+    auto* r = go->GetComponent<SpriteRenderer>();
+    struct Probe { int frames; float alpha; };
+    const Probe probes[] = {{1, 1.f}, {30, 0.5f}, {30, 0.f}, {30, 0.f}};
+    int elapsed = 0;
+    for (const auto& p : probes) {
+        Step(p.frames);
+        elapsed += p.frames;
+        SCOPED_TRACE(elapsed);
+        EXPECT_NEAR(r->color().a, p.alpha, 0.03f);
+        EXPECT_EQ(r->color().r, 1.f) << "only alpha is animated";
+        if (elapsed == 31) {
+            Image shot = Screenshot("fade_half.png");
+            ExpectNear(shot.At(Px(0), Py(0)), {128, 0, 127, 255}, 6, "half faded over blue");
+        }
+    }
+    Image shot = Screenshot("fade_done.png");
+    ExpectNear(shot.At(Px(0), Py(0)), {0, 0, 255, 255}, 2, "faded out");
+}
+
+TEST_F(RenderComponents, VolumeProfilesFromContentAreTypedAndFollowTheComponentSwitch) {
+    ASSERT_TRUE(engine->scenes().LoadSceneNow("Grey"));
+    auto* volume = Find("Volume")->GetComponent<PostProcessVolume>();
+    ASSERT_TRUE(volume && volume->profile().HasSettings("Grayscale"));
+    EXPECT_EQ(volume->profile().GetSettings("Grayscale").GetFloat("blend"), 1.f);
+    const Rgba8 orange = ToRgba8({0.9f, 0.4f, 0.1f, 1});
+    struct Case { const char* what; void (*change)(PostProcessVolume&); bool grey; };
+    const Case cases[] = {
+        {"grey from content", [](PostProcessVolume&) {}, true},
+        {"blend set to 0 by code", [](PostProcessVolume& v) { v.profile().GetSettings("Grayscale").SetFloat("blend", 0); }, false},
+        {"blend back, volume disabled", [](PostProcessVolume& v) {
+             v.profile().GetSettings("Grayscale").SetFloat("blend", 1);
+             v.enabled(false);
+         }, false},
+        {"enabled again", [](PostProcessVolume& v) { v.enabled(true); }, true},
+        {"weight 0", [](PostProcessVolume& v) { v.weight(0); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change(*volume);
+        Step();
+        Rgba8 p = Screenshot("grey.png").At(Px(0), Py(0));
+        if (c.grey) {
+            EXPECT_LE(std::abs(int(p.r) - int(p.b)), 3);
+            EXPECT_LE(std::abs(int(p.r) - int(p.g)), 3);
+        } else {
+            ExpectNear(p, orange, 3, "untouched");
+        }
+    }
+    // Settings a profile lacks come with their defaults; content with unknown names fails.
+    EXPECT_FLOAT_EQ(volume->profile().GetSettings("DissolveOriginal").GetFloat("_MaxGray"), 1.18f);
+    std::string error;
+    Value bad(Value::List{Value(Value::Map{{"effect", Value("Blurr")}})});
+    EXPECT_FALSE(SetField(*volume, "profile", bad, error));
+    EXPECT_NE(error.find("unknown effect 'Blurr'"), std::string::npos) << error;
+}
+
+TEST_F(RenderComponents, PerRendererMaterialsAreIndependent) {
+    GameObject* a = Square("A", {}, 1, Color::White());
+    GameObject* b = Square("B", {}, 1, Color::White());
+    for (GameObject* go : {a, b}) go->GetComponent<SpriteRenderer>()->materialName("Sprites/SketchDissolve");
+    auto* ra = a->GetComponent<SpriteRenderer>();
+    auto* rb = b->GetComponent<SpriteRenderer>();
+    ra->material()->SetFloat("_GrayScale", 30);
+    ra->material()->SetFloat("_Threshold", 0.5f);
+    EXPECT_EQ(rb->material()->GetFloat("_Threshold", -1), -1);
+    EXPECT_EQ(ra->material()->GetFloat("_Threshold"), 0.5f);
+    ASSERT_TRUE(ra->material()->GetShader());
+    EXPECT_EQ(ra->material()->GetShader()->Name(), "Sprites/SketchDissolve");
+}
+
+TEST_F(RenderComponents, ParticlesEmitOneAtAPositionAndDestroyTheirObjectWhenDone) {
+    GameObject* go = engine->world().CreateObject("Ripple");
+    auto* ps = go->AddComponent<ParticleEmitter>();
+    ps->looping = false;
+    ps->duration = 0.1f;
+    ps->emissionRate = 0;
+    ps->startLifetime = 0.25f;
+    ps->stopAction = ParticleStopAction::Destroy;
+    Ref<GameObject> handle(go);
+    Step();
+    EXPECT_TRUE(ps->Emit(EmitParams{.position = {2, 1, 0}}));
+    ASSERT_EQ(ps->particleCount(), 1);
+    EXPECT_EQ(ps->particles()[0].position, Vec3(2, 1, 0));
+    Step(10);
+    EXPECT_TRUE(handle) << "alive while its particle lives";
+    Step(10);
+    EXPECT_FALSE(handle) << "destroyed once the last particle died";
+}
+
+class NoDeviceRender : public ::testing::Test {
+protected:
+    std::unique_ptr<Engine> engine = std::make_unique<Engine>();
+};
+
+TEST_F(NoDeviceRender, CamerasStillConvertAndNothingDraws) {
+    RenderSystem& rs = InstallRenderSystem(*engine, nullptr);
+    rs.SetScreenSize(1920, 1080);
+    GameObject* go = engine->world().CreateObject("Main Camera");
+    go->tag("MainCamera");
+    go->transform().position({1, 0, -10});
+    auto* cam = go->AddComponent<Camera>();
+    cam->orthographicSize(5.4f);
+    engine->Step(kFrame);
+    Vec3 s = cam->WorldToScreenPoint({2, 1, 0});
+    EXPECT_NEAR(s.x, 960 + 100, 0.01f);
+    EXPECT_NEAR(s.y, 540 + 100, 0.01f);
+    EXPECT_NEAR(s.z, 10, 1e-4f);
+    Vec3 w = cam->ScreenToWorldPoint({0, 0, 10});
+    EXPECT_NEAR(w.x, 1 - 9.6f, 1e-4f);
+    EXPECT_NEAR(w.y, -5.4f, 1e-4f);
+    std::string error;
+    EXPECT_FALSE(CaptureFrame("/tmp/never.png", error));
+    EXPECT_NE(error.find("no render device"), std::string::npos) << error;
+    EXPECT_EQ(rs.lastStats().cameras, 0);
+}
+
+}  // namespace
+}  // namespace engine::test
