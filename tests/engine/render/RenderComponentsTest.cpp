@@ -264,6 +264,91 @@ TEST_F(RenderComponents, AnAnimatedAlphaTrackFadesTheSprite) {
     ExpectNear(shot.At(Px(0), Py(0)), {0, 0, 255, 255}, 2, "faded out");
 }
 
+TEST_F(RenderComponents, SpriteMaterialAndColourTracksReachTheRenderer) {
+    ASSERT_TRUE(engine->scenes().LoadSceneNow("TwoWorlds"));
+    GameObject* crow = Find("Crow");
+    crow->AddComponent<AnimatorComponent>()->controller("Frames");
+    auto* r = crow->GetComponent<SpriteRenderer>();
+    struct Probe { int frames; const char* sprite; float threshold; };
+    const Probe probes[] = {{1, "art/common/crow_perch", 0}, {30, "art/common/crow_fly", 0.5f}};
+    for (const auto& p : probes) {
+        Step(p.frames);
+        SCOPED_TRACE(p.sprite);
+        EXPECT_EQ(r->sprite(), p.sprite);
+        EXPECT_NEAR(r->material()->GetFloat("_Threshold", -1), p.threshold, 0.03f);
+        EXPECT_NEAR(r->color().r, 1 - p.threshold, 0.03f);
+    }
+}
+
+TEST_F(RenderComponents, MasksShowOrHideWhatTheyCover) {
+    MainCamera()->backgroundColor({0, 0, 1, 1});
+    GameObject* masked = Square("Masked", {}, 3, {1, 0, 0, 1});
+    GameObject* mask = engine->world().CreateObject("Mask");
+    mask->transform().localScale({25, 25, 1});  // one unit square
+    auto* m = mask->AddComponent<SpriteMask>();
+    m->frames = {"art/common/white", "art/common/cat_sit"};
+    ASSERT_TRUE(m->SetFrame(0));
+    auto* r = masked->GetComponent<SpriteRenderer>();
+    const Rgba8 red{255, 0, 0, 255}, blue{0, 0, 255, 255};
+    struct Case { SpriteMaskInteraction mode; Rgba8 inside, outside; };
+    const Case cases[] = {
+        {SpriteMaskInteraction::None, red, red},
+        {SpriteMaskInteraction::VisibleInsideMask, red, blue},
+        {SpriteMaskInteraction::VisibleOutsideMask, blue, red},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.mode));
+        r->maskInteraction(c.mode);
+        Step();
+        Image shot = Screenshot("mask.png");
+        ExpectNear(shot.At(Px(0.3f), Py(0.3f)), c.inside, 2, "inside the mask");
+        ExpectNear(shot.At(Px(1.2f), Py(0)), c.outside, 2, "outside the mask");
+    }
+    // A swapped frame reshapes the mask: the cat picture's transparent corner lets nothing through.
+    ASSERT_TRUE(m->SetFrame(1));
+    mask->transform().localScale({1, 1, 1});
+    r->maskInteraction(SpriteMaskInteraction::VisibleInsideMask);
+    Step();
+    Image shot = Screenshot("mask_cat.png");
+    ExpectNear(shot.At(Px(-0.85f), Py(0.95f)), blue, 2, "transparent corner of the cat");
+    ExpectNear(shot.At(Px(0), Py(-0.3f)), red, 2, "the cat's body");
+}
+
+TEST_F(RenderComponents, OverlayPassesDrawOverTheFinishedFrameAndCamerasRenderOnDemand) {
+    Camera* cam = MainCamera();
+    cam->backgroundColor({0, 0, 1, 1});
+    std::vector<std::string> calls;
+    system->AddOverlayPass("ui", [&] { calls.push_back("ui"); });
+    system->AddOverlayPass("debug", [&] {
+        calls.push_back("debug");
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(0, 0, 10, 10);
+        glClearColor(1, 1, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glDisable(GL_SCISSOR_TEST);
+    });
+    system->AddOverlayPass("ui", [&] { calls.push_back("ui again"); });  // replaces, keeps its place
+    Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"ui again", "debug"}));
+    Image shot = Screenshot("overlay.png");  // the swap left no frame, so capturing draws one
+    ExpectNear(shot.At(5, 5), {255, 255, 0, 255}, 1, "overlay");
+    ExpectNear(shot.At(50, 50), {0, 0, 255, 255}, 1, "frame");
+    system->RemoveOverlayPass("debug");
+
+    // A camera drawn on demand into its own target, between frames.
+    cam->gameObject().tag("Untagged");
+    cam->targetTexture("Snapshot");
+    cam->targetSize = {64, 32};
+    Square("Dot", {0, 0, 0}, 1, {0, 1, 0, 1});
+    cam->Render();
+    auto target = system->FindTarget("Snapshot");
+    ASSERT_TRUE(target);
+    EXPECT_EQ(target->Width(), 64);
+    Image snap = target->ReadPixels();
+    ExpectNear(snap.At(32, 16), {0, 255, 0, 255}, 1, "dot in the snapshot");
+    ExpectNear(snap.At(2, 2), {0, 0, 255, 255}, 1, "snapshot background");
+}
+
 TEST_F(RenderComponents, VolumeProfilesFromContentAreTypedAndFollowTheComponentSwitch) {
     ASSERT_TRUE(engine->scenes().LoadSceneNow("Grey"));
     auto* volume = Find("Volume")->GetComponent<PostProcessVolume>();
