@@ -51,6 +51,13 @@ void Camera::cullingMaskNames(const std::vector<std::string>& names) {
     cam_.cullingMask = bits;
 }
 
+std::vector<float> Camera::rectValues() const { return {cam_.rect.x, cam_.rect.y, cam_.rect.width, cam_.rect.height}; }
+
+void Camera::rectValues(const std::vector<float>& v) {
+    if (v.size() != 4) return Log::Warn("Camera '{0}': rect wants [x, y, width, height]", name());
+    cam_.rect = {v[0], v[1], v[2], v[3]};
+}
+
 void Camera::targetTexture(const std::string& name) {
     if (name == targetName_) return;
     targetName_ = name;
@@ -103,6 +110,7 @@ void Camera::Reflect(Reflector<Camera>& r) {
         .Property<CameraClear>("clearFlags", &Camera::clearFlags, &Camera::clearFlags)
         .Property<std::vector<std::string>>("cullingMask", &Camera::cullingMaskNames, &Camera::cullingMaskNames)
         .Field("depth", &Camera::depth)
+        .Property<std::vector<float>>("rect", &Camera::rectValues, &Camera::rectValues)
         .Property<std::string>("targetTexture", &Camera::targetTexture, &Camera::targetTexture)
         .Field("targetSize", &Camera::targetSize);
 }

@@ -48,8 +48,12 @@ public:
     void targetTexture(const std::string& name);
     /// Pixel size of the named target; (0, 0) follows the screen.
     Vec2 targetSize{};
+    /// Viewport, fractions of the target (default the whole of it).
     Rect rect() const { return cam_.rect; }
     void rect(Rect r) { cam_.rect = r; }
+    /// The viewport as [x, y, width, height], as content gives it.
+    std::vector<float> rectValues() const;
+    void rectValues(const std::vector<float>& v);
 
     /// The render target this camera draws into, made or resized as needed (null for the frame).
     std::shared_ptr<RenderTarget> Target();

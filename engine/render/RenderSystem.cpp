@@ -13,6 +13,8 @@
 #include "engine/render/RenderDevice.h"
 #include "engine/render/SpriteAsset.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextRenderer.h"
+#include "engine/render/WorldText.h"
 #include "engine/render/detail/LiveSet.h"
 #include "engine/runtime/Engine.h"
 
@@ -41,6 +43,7 @@ RenderSystem::RenderSystem(Engine& engine, RenderDevice* device) : engine_(engin
 
 RenderSystem::~RenderSystem() {
     if (gCurrent == this) gCurrent = nullptr;
+    text_.reset();  // its textures go before the device's context
 }
 
 RenderSystem* RenderSystem::Current() {
@@ -116,6 +119,10 @@ void RenderSystem::Collect() {
     for (SpriteMask* m : detail::LiveSet<SpriteMask>())
         if (!m->sprite().empty()) list_.AddMask(m->MakeItem());
     for (ParticleEmitter* p : detail::LiveSet<ParticleEmitter>()) p->AppendTo(list_);
+    if (!detail::LiveSet<WorldText>().empty()) {
+        if (!text_) text_ = std::make_unique<TextRenderer>();
+        for (WorldText* t : detail::LiveSet<WorldText>()) t->AppendTo(list_, *text_);
+    }
     stats_.sprites = static_cast<int>(list_.Items().size());
 }
 
@@ -308,6 +315,8 @@ void RegisterRenderTypes() {
     r.Component<Camera>("Camera");
     r.Component<PostProcessVolume>("PostProcessVolume");
     r.Component<ParticleEmitter>("ParticleSystem");
+    r.Enum<TextAlignH>("TextAlignment", {{"Left", 0}, {"Center", 1}, {"Right", 2}});
+    r.Component<WorldText>("WorldText");
 }
 
 bool CaptureFrame(const std::string& pngPath, std::string& error) {

@@ -27,6 +27,7 @@ class Material;
 class RenderDevice;
 class SpriteRenderer;
 class Texture;
+class TextRenderer;
 
 /// A component on the main camera's object that rewrites the camera's picture. It must
 /// always write `destination` (a copy when it has nothing to do).
@@ -106,6 +107,7 @@ private:
     int width_ = 1280, height_ = 720;
     std::unique_ptr<SpriteBatcher> batcher_;
     std::unique_ptr<Compositor> compositor_;
+    std::unique_ptr<TextRenderer> text_;
     std::map<std::string, std::shared_ptr<RenderTarget>> targets_;
     std::vector<std::pair<std::string, std::function<void()>>> overlays_;
     DrawList list_;
@@ -119,8 +121,8 @@ private:
 /// Installs the render system on `engine` (once; later calls return the same one). `device`
 /// may be null; it must outlive the engine.
 RenderSystem& InstallRenderSystem(Engine& engine, RenderDevice* device);
-/// Registers SpriteRenderer, SpriteMask, SpriteGlow, Camera, PostProcessVolume, ParticleSystem
-/// and their enumerations.
+/// Registers SpriteRenderer, SpriteMask, SpriteGlow, Camera, PostProcessVolume, ParticleSystem,
+/// WorldText and their enumerations.
 void RegisterRenderTypes();
 
 /// The play script's screenshot: false with a reason when no render system or device is present.

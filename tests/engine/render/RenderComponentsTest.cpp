@@ -17,6 +17,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteAsset.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/WorldText.h"
 #include "engine/runtime/Engine.h"
 
 #include <cmath>
@@ -347,6 +348,36 @@ TEST_F(RenderComponents, OverlayPassesDrawOverTheFinishedFrameAndCamerasRenderOn
     Image snap = target->ReadPixels();
     ExpectNear(snap.At(32, 16), {0, 255, 0, 255}, 1, "dot in the snapshot");
     ExpectNear(snap.At(2, 2), {0, 0, 255, 255}, 1, "snapshot background");
+}
+
+TEST_F(RenderComponents, GlowRingsTheSpriteAndWorldTextSitsOnItsObject) {
+    MainCamera()->backgroundColor({0, 0, 0, 1});
+    GameObject* lit = Square("Lit", {-1.5f, 0, 0}, 1, {0.2f, 0.2f, 0.8f, 1});
+    auto* glow = lit->AddComponent<SpriteGlowComponent>();
+    glow->glowColor({1, 0.8f, 0, 1});
+    glow->outlineWidth = 1;  // texels of the 4-pixel picture: a quarter unit
+    GameObject* label = engine->world().CreateObject("Label");
+    label->transform().position({1.5f, 0, 0});
+    auto* text = label->AddComponent<WorldText>();
+    text->text = "Zeri";
+    text->fontSize = 48;
+    Step();
+    Image shot = Screenshot("glow_text.png");
+    ExpectNear(shot.At(Px(-1.5f), Py(0)), ToRgba8({0.2f, 0.2f, 0.8f, 1}), 2, "sprite over its glow");
+    Rgba8 ring = shot.At(Px(-1.5f + 0.62f), Py(0));
+    EXPECT_GT(ring.r, 100);
+    EXPECT_LT(ring.b, 60);
+    ExpectNear(shot.At(Px(-1.5f + 1.f), Py(0)), {0, 0, 0, 255}, 2, "beyond the outline");
+    // The text's ink lies around its object, left and right of it alike.
+    int left = 0, right = 0;
+    for (int y = Py(-0.3f); y < Py(0.3f); ++y)
+        for (int x = Px(1.5f) - 80; x < Px(1.5f) + 80; ++x)
+            if (shot.At(x, y).r > 128) (x < Px(1.5f) ? left : right)++;
+    EXPECT_GT(left, 50);
+    EXPECT_GT(right, 50);
+    glow->enabled(false);
+    Step();
+    ExpectNear(Screenshot("glow_off.png").At(Px(-1.5f + 0.62f), Py(0)), {0, 0, 0, 255}, 2, "no glow once disabled");
 }
 
 TEST_F(RenderComponents, VolumeProfilesFromContentAreTypedAndFollowTheComponentSwitch) {
