@@ -49,13 +49,17 @@ void Image::Paint(UiPainter& painter, float alpha) {
             const float fy = b + t > r.height ? r.height / (b + t) : 1.f;
             const float xs[4] = {r.x, r.x + l * fx, r.x + r.width - rr * fx, r.x + r.width};
             const float ys[4] = {r.y, r.y + b * fy, r.y + r.height - t * fy, r.y + r.height};
+            // The stretched middle samples half a texel inside, so the border does not bleed into it.
+            const float hx = 0.5f / px.x, hy = 0.5f / px.y;
             const float us[4] = {0, l / px.x, 1 - rr / px.x, 1};
             const float vs[4] = {0, b / px.y, 1 - t / px.y, 1};
+            const float u0[3] = {us[0], us[1] + hx, us[2]}, u1[3] = {us[1], us[2] - hx, us[3]};
+            const float v0[3] = {vs[0], vs[1] + hy, vs[2]}, v1[3] = {vs[1], vs[2] - hy, vs[3]};
             for (int j = 0; j < 3; ++j)
                 for (int i = 0; i < 3; ++i) {
                     const Rect cell{xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]};
                     if (cell.width <= 0 || cell.height <= 0) continue;
-                    painter.Quad(world, cell, c, sprite, {us[i], vs[j], us[i + 1] - us[i], vs[j + 1] - vs[j]});
+                    painter.Quad(world, cell, c, sprite, {u0[i], v0[j], u1[i] - u0[i], v1[j] - v0[j]});
                 }
             return;
         }
