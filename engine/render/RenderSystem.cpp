@@ -337,7 +337,8 @@ bool LocateObjectOnScreen(GameObject& object, float& x, float& y, std::string& e
         if (auto* r = object.GetComponent<SpriteRenderer>(); r && !r->sprite().empty()) centre = r->bounds().Center();
     if (!centre) return error = "'" + object.name() + "' has neither a collider nor a sprite to click", false;
     Vec3 s = cam->WorldToScreenPoint(*centre);
-    const float w = cam->pixelWidth(), h = cam->pixelHeight();
+    const Vec2 screen = cam->Sync().TargetSize();
+    const float w = screen.x, h = screen.y;
     if (s.x < 0 || s.y < 0 || s.x >= w || s.y >= h)
         return error = "'" + object.name() + "' is off screen (at " + std::to_string(int(s.x)) + ", " + std::to_string(int(s.y)) + ")", false;
     x = s.x;

@@ -475,6 +475,17 @@ TEST_F(NoDeviceRender, CamerasStillConvertAndNothingDraws) {
     EXPECT_FALSE(CaptureFrame("/tmp/never.png", error));
     EXPECT_NE(error.find("no render device"), std::string::npos) << error;
     EXPECT_EQ(rs.lastStats().cameras, 0);
+
+    // The projection switch runs on the frame clock, drawing or not.
+    const Mat4 ortho = cam->OrthographicMatrix(), persp = Mat4::Perspective(60, 16.f / 9, 0.3f, 1000);
+    cam->projectionBlender().Start({ortho, persp, 0.5f, 8, false});
+    for (int i = 0; i < 15; ++i) engine->Step(kFrame);
+    EXPECT_TRUE(cam->projectionBlender().Running());
+    for (int i = 0; i < 16; ++i) engine->Step(kFrame);
+    EXPECT_FALSE(cam->projectionBlender().Running());
+    for (int i = 0; i < 16; ++i) EXPECT_FLOAT_EQ(cam->projectionMatrix().m[i], persp.m[i]) << i;
+    cam->ResetProjectionMatrix();
+    EXPECT_NEAR(cam->WorldToScreenPoint({2, 1, 0}).x, 1060, 0.01f);
 }
 
 }  // namespace
