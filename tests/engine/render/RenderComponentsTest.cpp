@@ -441,9 +441,13 @@ TEST_F(RenderComponents, ParticlesEmitOneAtAPositionAndDestroyTheirObjectWhenDon
     ps->stopAction = ParticleStopAction::Destroy;
     Ref<GameObject> handle(go);
     Step();
-    EXPECT_TRUE(ps->Emit(EmitParams{.position = {2, 1, 0}}));
+    EXPECT_TRUE(ps->Emit(EmitParams{.position = {2, 1, 0}, .size = 0.5f, .color = {0, 1, 0, 1}, .useColor = true}));
     ASSERT_EQ(ps->particleCount(), 1);
     EXPECT_EQ(ps->particles()[0].position, Vec3(2, 1, 0));
+    MainCamera()->backgroundColor({0, 0, 0, 1});
+    Image shot = Screenshot("particle.png");
+    ExpectNear(shot.At(Px(2), Py(1)), {0, 255, 0, 255}, 2, "the particle");
+    ExpectNear(shot.At(Px(2.4f), Py(1)), {0, 0, 0, 255}, 2, "beside it");
     Step(10);
     EXPECT_TRUE(handle) << "alive while its particle lives";
     Step(10);
