@@ -122,6 +122,7 @@ void PostProcessVolume::OnDisabled() {
 void PostProcessVolume::Reflect(Reflector<PostProcessVolume>& r) {
     r.Property<float>("weight", &PostProcessVolume::weight, &PostProcessVolume::weight)
         .Property<float>("priority", &PostProcessVolume::priority, &PostProcessVolume::priority)
+        .Field("isGlobal", &PostProcessVolume::isGlobal)
         .Field("profile", &PostProcessVolume::profile_);
 }
 

@@ -53,6 +53,8 @@ public:
     float priority() const { return volume_->priority; }
     void priority(float p) { volume_->priority = p; }
     VolumeProfile& profile() { return profile_; }
+    /// Every volume covers the whole scene; kept so content may say so.
+    bool isGlobal = true;
     /// The volume the post stack watches (engine use).
     const std::shared_ptr<PostVolume>& volume() const { return volume_; }
 

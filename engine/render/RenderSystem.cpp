@@ -27,8 +27,6 @@ namespace {
 
 RenderSystem* gCurrent = nullptr;
 
-void RegisterAnimProperties();
-
 }  // namespace
 
 RenderSystem::RenderSystem(Engine& engine, RenderDevice* device) : engine_(engine), device_(device) {
