@@ -69,7 +69,7 @@ void Image::Paint(UiPainter& painter, float alpha) {
 
 void Image::Reflect(Reflector<Image>& r) {
     r.Field("sprite", &Image::sprite)
-        .Field("type", &Image::type)
+        .Field("imageType", &Image::type)
         .Field("fillMethod", &Image::fillMethod)
         .Field("fillOrigin", &Image::fillOrigin)
         .Property<float>("fillAmount", &Image::fillAmount, &Image::fillAmount)

@@ -3,7 +3,7 @@
 // generated folders) or a solid colour. Filled images show only fillAmount of themselves,
 // horizontally or vertically from fillOrigin; sliced images keep their border (pixels of the
 // sprite, left bottom right top) unstretched.
-// Authored: sprite, color, type, fillMethod, fillOrigin, fillAmount, border, raycastTarget.
+// Authored: sprite, color, imageType (content keeps "type" for the component type), fillMethod, fillOrigin, fillAmount, border, raycastTarget.
 
 #include "engine/ui/Graphic.h"
 

@@ -4,6 +4,7 @@
 // text inside its box, overlay buttons stacked from the lower left.
 #include "engine/object/Transform.h"
 #include "engine/render/Camera2D.h"
+#include "engine/input/InputState.h"
 #include "engine/render/Image.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderTarget.h"
@@ -247,6 +248,72 @@ TEST_F(CanvasRenderTest, GalleryAtBothScreenSizes) {
         }
         EXPECT_EQ(img.At(160, 25), Px(kBackground));
     }
+}
+
+TEST_F(CanvasRenderTest, OverlayButtonsClickFromEngineInputEvenInOneFrame) {
+    auto dev = DevOverlay::Create(*device_);
+    ASSERT_TRUE(dev);
+    const float h = 720;
+    std::vector<int> clicked;
+    GameObject* owner = engine->world().CreateObject("SceneSwitcher");
+    DevOverlay::AddPass([&](DevOverlay& o) {
+        for (int i = 0; i < 3; ++i)
+            if (o.Button("Scene" + std::to_string(i), {0, h - 50.f * (i + 1), 150, 50})) clicked.push_back(i);
+    }, owner);
+    InputState st;
+    auto frame = [&](std::vector<InputAction> actions) {
+        st.BeginFrame();
+        for (auto& a : actions) st.Apply(a);
+        dev->RunFrame({1280, h}, 1.f / 60, &st);
+    };
+    frame({InputAction::PointerMove({75, 75})});  // over the second button from the bottom
+    frame({InputAction::MouseDown(0), InputAction::MouseUp(0)});
+    frame({});
+    EXPECT_EQ(clicked, (std::vector<int>{1}));
+    frame({InputAction::PointerMove({400, 75}), InputAction::MouseDown(0)});
+    frame({InputAction::MouseUp(0)});
+    frame({});
+    EXPECT_EQ(clicked.size(), 1u);  // pressed beside the stack: nothing
+    // The pass goes with its owner.
+    engine->world().Destroy(owner);
+    frame({});
+    EXPECT_EQ(DevOverlay::passCount(), 0u);
+}
+
+/// Stands in for the render layer's camera component.
+struct CameraHolder : Component {
+    Camera2D camera;
+};
+
+TEST_F(CanvasRenderTest, CameraCanvasCoversItsCamerasViewport) {
+    auto* holder = engine->world().CreateObject("Cam")->AddComponent<CameraHolder>();
+    holder->camera.rect = {0.5f, 0, 0.5f, 1};  // the right half of the screen
+    holder->camera.targetTexture = std::make_shared<RenderTarget>(1280, 720);
+    Canvas::SetCameraResolver([](Component& c) -> Camera2D* {
+        auto* h = dynamic_cast<CameraHolder*>(&c);
+        return h ? &h->camera : nullptr;
+    });
+    GameObject* root = MakeCanvas("Inventory");
+    auto* canvas = root->GetComponent<Canvas>();
+    canvas->renderMode = RenderMode::ScreenSpaceCamera;
+    canvas->worldCamera = holder;
+    Box(root, "Slot", {0, 0, 100, 100}, kFill);
+    Box(root, "Corner", {540, 620, 100, 100}, kEdge);  // the canvas's upper-right corner
+
+    EXPECT_EQ(HitName({650, 50}), "Slot");
+    EXPECT_EQ(HitName({1270, 710}), "Corner");
+    EXPECT_EQ(HitName({50, 50}), "");
+    EXPECT_EQ(canvas->pixelSize(), Vec2(640, 720));
+
+    UiRenderer ui(*device_);
+    ui.DrawOverlays({1280, 720});  // not an overlay: draws nothing of it
+    EXPECT_EQ(ui.LastStats().sprites, 0);
+    ui.DrawCameraCanvases(holder->camera, {1280, 720});
+    const engine::Image img = holder->camera.targetTexture->ReadPixels();
+    EXPECT_EQ(img.At(650, 50), Px(kFill));
+    EXPECT_EQ(img.At(1275, 715), Px(kEdge));
+    EXPECT_NE(img.At(50, 50), Px(kFill));
+    Canvas::SetCameraResolver(nullptr);
 }
 
 }  // namespace
