@@ -1,6 +1,7 @@
 #include "engine/render/RenderSystem.h"
 
 #include "engine/anim/SceneAnimBinder.h"
+#include "engine/input/InputSystem.h"
 #include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/Collider2D.h"
@@ -48,11 +49,22 @@ RenderSystem* RenderSystem::Current() {
     return gCurrent && Engine::TryGet() == &gCurrent->engine_ ? gCurrent : nullptr;
 }
 
-int RenderSystem::screenWidth() const { return device_ ? device_->ScreenWidth() : width_; }
-int RenderSystem::screenHeight() const { return device_ ? device_->ScreenHeight() : height_; }
+int RenderSystem::screenWidth() const {
+    if (device_) return device_->ScreenWidth();
+    if (!sizeGiven_)
+        if (InputSystem* in = InputSystem::Current()) return in->screenWidth();
+    return width_;
+}
+
+int RenderSystem::screenHeight() const {
+    if (device_) return device_->ScreenHeight();
+    if (!sizeGiven_)
+        if (InputSystem* in = InputSystem::Current()) return in->screenHeight();
+    return height_;
+}
 
 void RenderSystem::SetScreenSize(int width, int height) {
-    if (width > 0 && height > 0) width_ = width, height_ = height;
+    if (width > 0 && height > 0) width_ = width, height_ = height, sizeGiven_ = true;
 }
 
 std::shared_ptr<RenderTarget> RenderSystem::Target(const std::string& name, int width, int height) {

@@ -55,7 +55,8 @@ public:
 
     RenderDevice* device() const { return device_; }
     Engine& engine() const { return engine_; }
-    /// Screen size in pixels: the device's drawable, else what the app set (default 1280 x 720).
+    /// Screen size in pixels: the device's drawable, else what the app set here, else the
+    /// input system's screen size, else 1280 x 720.
     int screenWidth() const;
     int screenHeight() const;
     void SetScreenSize(int width, int height);
@@ -105,6 +106,7 @@ private:
     Engine& engine_;
     RenderDevice* device_;
     int width_ = 1280, height_ = 720;
+    bool sizeGiven_ = false;
     std::unique_ptr<SpriteBatcher> batcher_;
     std::unique_ptr<Compositor> compositor_;
     std::unique_ptr<TextRenderer> text_;

@@ -6,6 +6,7 @@
 #include "engine/anim/AnimatorComponent.h"
 #include "engine/content/AssetRoots.h"
 #include "engine/content/SceneBuilder.h"
+#include "engine/input/InputSystem.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/reflect/Reflection.h"
@@ -461,11 +462,14 @@ protected:
 
 TEST_F(NoDeviceRender, CamerasStillConvertAndNothingDraws) {
     RenderSystem& rs = InstallRenderSystem(*engine, nullptr);
-    rs.SetScreenSize(1920, 1080);
     GameObject* go = engine->world().CreateObject("Main Camera");
     go->tag("MainCamera");
     go->transform().position({1, 0, -10});
     auto* cam = go->AddComponent<Camera>();
+    InstallInputSystem(*engine).SetScreenSize(800, 600);
+    EXPECT_EQ(cam->pixelWidth(), 800) << "the input system's screen until the app says otherwise";
+    rs.SetScreenSize(1920, 1080);
+    EXPECT_EQ(cam->pixelWidth(), 1920);
     cam->orthographicSize(5.4f);
     engine->Step(kFrame);
     Vec3 s = cam->WorldToScreenPoint({2, 1, 0});
