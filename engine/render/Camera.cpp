@@ -115,4 +115,9 @@ void Camera::Reflect(Reflector<Camera>& r) {
         .Field("targetSize", &Camera::targetSize);
 }
 
+Camera2D* CameraCoreOf(Component& c) {
+    auto* cam = dynamic_cast<Camera*>(&c);
+    return cam ? &cam->Sync() : nullptr;
+}
+
 }  // namespace engine

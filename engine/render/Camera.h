@@ -91,4 +91,8 @@ private:
     std::shared_ptr<RenderTarget> target_;
 };
 
+/// The core camera of a Camera component, synced to its object (null for any other component);
+/// what interface canvases use as their render camera.
+Camera2D* CameraCoreOf(Component& c);
+
 }  // namespace engine
