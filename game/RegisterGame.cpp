@@ -1,6 +1,7 @@
 #include "game/RegisterGame.h"
 
 #include "game/core/RegisterCore.h"
+#include "game/presentation/RegisterPresentation.h"
 #include "game/world/RegisterWorld.h"
 
 namespace game {
@@ -8,6 +9,7 @@ namespace game {
 void RegisterGame() {
     RegisterCore();
     RegisterWorld();
+    RegisterPresentation();
 }
 
 }  // namespace game

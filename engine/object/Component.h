@@ -18,6 +18,7 @@ namespace engine {
 class GameObject;
 class Transform;
 class World;
+template <class T> class Reflector;  // components declare `static void Reflect(Reflector<T>&)`
 
 enum HookBits : std::uint32_t { kHookFrame = 1, kHookLate = 2, kHookFixed = 4 };
 

@@ -1,7 +1,13 @@
 #include "game/core/RegisterCore.h"
 
 #include "engine/reflect/TypeRegistry.h"
+#include "game/core/FinalLevelManager.h"
+#include "game/world/ExtendedBehavior.h"
 #include "game/core/GameSettings.h"
+#include "game/core/GameStartManager.h"
+#include "game/core/LevelLoader.h"
+#include "game/core/LoadingUIManager.h"
+#include "game/core/SplashScreenTimelineSignalController.h"
 #include "game/core/ZeriScene.h"
 
 namespace game {
@@ -11,6 +17,11 @@ void RegisterCore() {
     r.Record<GameSettings::ScreenResolution>("ScreenResolution");
     r.Asset<ZeriScene>("ZeriScene");
     r.Asset<GameSettings>("GameSettings");
+    r.Component<SplashScreenTimelineSignalController>("SplashScreenTimelineSignalController");
+    r.Component<LevelLoader>("LevelLoader");
+    r.Component<LoadingUIManager>("LoadingUIManager");
+    r.Component<GameStartManager>("GameStartManager");
+    r.Component<FinalLevelManager, ExtendedBehavior>("FinalLevelManager");
 }
 
 }  // namespace game

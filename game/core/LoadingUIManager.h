@@ -1,0 +1,27 @@
+#pragma once
+// The loading screen: fades to black, shows the magic meter while a scene loads, and when the
+// meter has finished disappearing fades back and hides itself. Survives scene loads.
+// Authored: magicMeterStateController, sceneFadeManager.
+
+#include "engine/object/Component.h"
+#include "game/presentation/MagicMeterStateController.h"
+#include "game/presentation/SceneFadeManager.h"
+
+namespace game {
+
+class LoadingUIManager : public engine::Component {
+public:
+    void OnCreated() override;
+    void OnLoadingStart();
+    void OnLoadingComplete();
+
+    engine::Ref<MagicMeterStateController> magicMeterStateController;
+    engine::Ref<SceneFadeManager> sceneFadeManager;
+
+    static void Reflect(engine::Reflector<LoadingUIManager>& r);
+
+private:
+    void OnMeterDisappeared();
+};
+
+}  // namespace game

@@ -1,0 +1,18 @@
+#include "game/presentation/RegisterPresentation.h"
+
+#include "engine/anim/StateBehaviour.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "game/presentation/MagicMeterStateController.h"
+#include "game/presentation/SceneFadeManager.h"
+
+namespace game {
+
+void RegisterPresentation() {
+    auto& r = engine::TypeRegistry::Get();
+    r.Enum<MagicMeterStateController::States>("MagicMeterStates", {{"Appear", 0}, {"Disappear", 1}});
+    r.Component<MagicMeterStateController>("MagicMeterStateController");
+    r.Component<SceneFadeManager>("SceneFadeManager");
+    engine::StateBehaviourRegistry::Global().Register<MagicMeterDisappearBehaviour>("MagicMeterDisappearBehaviour");
+}
+
+}  // namespace game

@@ -1,0 +1,51 @@
+#pragma once
+// The scene's pointer dispatcher. A left-button release casts under the pointer against the
+// active world's layer only and calls OnMouseClickObject of the object hit (with the click
+// ripple first); a right-button release goes to the carried item. Holds the world flags and the
+// interaction gate, whose changes bring the cinematic bars in and out.
+// Authored: inventoryActions, CinematicUIManager, GameCinematicManager, catSceneActive, crowSceneActive.
+
+#include "engine/physics/Physics2D.h"
+#include "engine/render/Camera2D.h"
+#include "game/inventory/InventoryManager.h"
+#include "game/presentation/CinematicOverlays.h"
+#include "game/world/ExtendedBehavior.h"
+#include "game/world/SceneLayerNames.h"
+
+namespace game {
+
+class SceneSelectionManager : public ExtendedBehavior {
+public:
+    static inline engine::Ref<SceneSelectionManager> instance;
+
+    void OnCreated() override;
+    void OnFrame() override;
+
+    bool PlayerInteractionAllowed() const { return playerInteractionAllowed; }
+    /// Writing a new value slides the bars (out when true, in when false); the same value does nothing.
+    void PlayerInteractionAllowed(bool allowed);
+    SceneLayerNames getActiveSceneName() const { return catSceneActive ? SceneLayerNames::CAT : SceneLayerNames::CROW; }
+    void transitionCatToCrow();
+    void transitionCrowToCat();
+    void InvokeClickedOnSelectedObject(engine::RaycastHit2D hit);
+    void IvokeRightClickedOnSelectedObject(engine::RaycastHit2D hit);
+
+    engine::Ray ray;
+    engine::RaycastHit2D hit2D;
+    engine::Ref<InventoryManager> inventoryActions;
+    engine::Ref<game::CinematicUIManager> CinematicUIManager;
+    engine::Ref<GameCinematicPromptManager> GameCinematicManager;
+    bool playerInteractionAllowed = true;
+    bool catSceneActive = false;
+    bool crowSceneActive = false;
+    int catSceneLayerMask = 0;
+    int crowSceneLayerMask = 0;
+
+    static void Reflect(engine::Reflector<SceneSelectionManager>& r);
+
+private:
+    /// Casts under the pointer against the active world; false when no world is active.
+    bool CastUnderPointer();
+};
+
+}  // namespace game
