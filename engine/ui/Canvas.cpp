@@ -47,7 +47,13 @@ bool Canvas::isRootCanvas() const {
 Camera2D* Canvas::renderCamera() const {
     if (renderMode != RenderMode::ScreenSpaceCamera || !Resolver()) return nullptr;
     Component* c = worldCamera.Get();
-    return c ? Resolver()(*c) : nullptr;
+    if (!c) return nullptr;
+    if (Camera2D* cam = Resolver()(*c)) return cam;
+    // A reference authored as an object reads as its first component, which need not be the camera.
+    for (auto& other : c->gameObject().components())
+        if (other.get() != c && other->alive())
+            if (Camera2D* cam = Resolver()(*other)) return cam;
+    return nullptr;
 }
 
 Vec2 Canvas::ScreenToCanvas(Vec2 screen, Vec2 screenSize) const {

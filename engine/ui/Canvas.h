@@ -23,7 +23,8 @@ namespace engine::ui {
 
 enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1 };
 
-/// Finds the render camera behind a canvas's worldCamera reference (set by the render components).
+/// The render camera of a camera component, or null for any other component (set by the render
+/// components; the canvas tries the referenced component, then the others on its object).
 using CameraResolver = std::function<Camera2D*(Component&)>;
 
 class Canvas : public Component {

@@ -286,7 +286,9 @@ struct CameraHolder : Component {
 };
 
 TEST_F(CanvasRenderTest, CameraCanvasCoversItsCamerasViewport) {
-    auto* holder = engine->world().CreateObject("Cam")->AddComponent<CameraHolder>();
+    GameObject* camObject = engine->world().CreateObject("Cam");
+    Component* first = camObject->AddComponent<PointerLog>();  // what a reference to the object reads as
+    auto* holder = camObject->AddComponent<CameraHolder>();
     holder->camera.rect = {0.5f, 0, 0.5f, 1};  // the right half of the screen
     holder->camera.targetTexture = std::make_shared<RenderTarget>(1280, 720);
     Canvas::SetCameraResolver([](Component& c) -> Camera2D* {
@@ -296,7 +298,7 @@ TEST_F(CanvasRenderTest, CameraCanvasCoversItsCamerasViewport) {
     GameObject* root = MakeCanvas("Inventory");
     auto* canvas = root->GetComponent<Canvas>();
     canvas->renderMode = RenderMode::ScreenSpaceCamera;
-    canvas->worldCamera = holder;
+    canvas->worldCamera = first;
     Box(root, "Slot", {0, 0, 100, 100}, kFill);
     Box(root, "Corner", {540, 620, 100, 100}, kEdge);  // the canvas's upper-right corner
 

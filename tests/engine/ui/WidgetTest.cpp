@@ -110,6 +110,20 @@ TEST_F(WidgetTest, NonInteractableGroupRefusesButStillBlocks) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(WidgetTest, ClickThatDestroysItsCanvasEndsCleanly) {
+    // A menu button that loads another scene takes its own canvas down while being clicked.
+    std::vector<std::string> log;
+    GameObject* go = MakeImage(canvas, "Quit", {100, 100, 200, 100});
+    go->AddComponent<PointerLog>()->out = &log;
+    go->AddComponent<Button>()->onClick.AddListener([this] { engine->world().Destroy(canvas); });
+    MoveTo({150, 150});
+    Click({150, 150});
+    Step(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"Quit:enter", "Quit:down", "Quit:up"}));
+    EXPECT_FALSE(events->IsPointerOverGameObject());
+    EXPECT_TRUE(Canvas::RootCanvases().empty());
+}
+
 class SliderTest : public WidgetTest {
 protected:
     void SetUp() override {
