@@ -5,11 +5,22 @@
 #include "engine/input/InputRecorder.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
+#include "engine/input/SdlInputTranslator.h"
 #include "engine/log/Log.h"
 #include "engine/persist/Files.h"
+#include "engine/persist/System.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/runtime/Engine.h"
+#include "engine/runtime/Screen.h"
 #include "engine/tween/TweenSystem.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RegisterUiTypes.h"
+
+#include <SDL.h>
+
+#include <algorithm>
 
 namespace app {
 
@@ -17,24 +28,85 @@ AppModules::AppModules(engine::Engine& engine, AppOptions options) : engine_(eng
 
 AppModules::~AppModules() { Stop(); }
 
-bool AppModules::Start(std::string& error) {
-    if (!options_.headless) {
-        error = "zeri: the window is not available in this build yet.";
-        return false;
-    }
+void AppModules::RegisterTypes() {
     engine::RegisterInputTypes();
     engine::RegisterPhysicsTypes();
     engine::RegisterAnimTypes();
     engine::RegisterTweenTypes();
     engine::RegisterAudioTypes();
+    engine::RegisterRenderTypes();
+    engine::ui::RegisterUiTypes();
+}
+
+bool AppModules::Start(std::string& error) {
+    if (options_.render) {
+        engine::RenderDeviceDef def;
+        def.hidden = options_.headless;
+        def.vsync = !options_.headless;
+        std::string why;
+        device_ = engine::RenderDevice::Create(def, &why);
+        if (!device_) {
+            error = "zeri: cannot open a window with OpenGL 3.3 (" + why + ").";
+            return false;
+        }
+        engine::RenderDevice* dev = device_.get();
+        engine::Screen::SetBackend({
+            .setResolution = [dev](int w, int h, engine::FullScreenMode mode, int refresh) {
+                return dev->SetResolution(w, h, static_cast<engine::WindowMode>(mode), refresh);
+            },
+            .size = [dev] { return engine::Vec2{static_cast<float>(dev->ScreenWidth()), static_cast<float>(dev->ScreenHeight())}; },
+            .resolutions = [dev] {
+                std::vector<engine::Resolution> out;
+                for (auto& m : dev->DisplayModes()) out.push_back({m.width, m.height, m.refreshRate});
+                return out;
+            },
+            .setPointerVisible = [dev](bool on) { dev->SetPointerVisible(on); },
+            .setPointerImage = [dev](const std::string& png, engine::Vec2 hot) { return dev->SetPointerImage(png, hot); },
+        });
+    }
     engine::InstallTweenSystem(engine_);
-    engine::InstallAudioSystem(engine_, /*silent=*/options_.headless);
     engine::InstallPhysicsSystem(engine_);  // installs the input system first
-    if (!options_.record.empty()) engine::InputSystem::Current()->SetRecorder(std::make_unique<engine::InputRecorder>());
+    engine::InstallAudioSystem(engine_, /*silent=*/options_.headless);
+    engine::InstallRenderSystem(engine_, device_.get());
+    engine::ui::InstallUi(engine_);
+    auto* input = engine::InputSystem::Current();
+    if (device_) {
+        input->SetScreenSize(device_->ScreenWidth(), device_->ScreenHeight());
+        if (!options_.headless) {
+            auto* window = static_cast<SDL_Window*>(device_->NativeWindow());
+            int w = 0, h = 0;
+            SDL_GetWindowSize(window, &w, &h);
+            translator_ = std::make_unique<engine::SdlInputTranslator>(w, h);
+            input->SetEventPump([this](engine::InputState&) { PumpEvents(); });
+        }
+    }
+    if (!options_.record.empty()) input->SetRecorder(std::make_unique<engine::InputRecorder>());
     return true;
 }
 
-int AppModules::RunLive() { return 0; }
+void AppModules::PumpEvents() {
+    auto* input = engine::InputSystem::Current();
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) engine::System::RequestQuit();
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && device_)
+            input->SetScreenSize(device_->ScreenWidth(), device_->ScreenHeight());
+        if (translator_ && input) translator_->Translate(e, input->state());
+    }
+}
+
+int AppModules::RunLive() {
+    // Real time here only: the engine itself reads nothing but the frame's length.
+    std::uint64_t last = SDL_GetPerformanceCounter();
+    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    while (!engine::System::QuitRequested()) {
+        std::uint64_t now = SDL_GetPerformanceCounter();
+        float dt = static_cast<float>(static_cast<double>(now - last) / freq);
+        last = now;
+        engine_.Step(std::clamp(dt, 0.f, 0.1f));
+    }
+    return 0;
+}
 
 void AppModules::Stop() {
     if (stopped_) return;
@@ -68,6 +140,10 @@ engine::PlayScriptHooks AppModules::ScriptHooks() {
         input->scripted().Queue(input->state().Frame() + 1, cmd);
         return cmd.frames;
     };
+    hooks.locateObject = [](engine::GameObject& go, float& x, float& y, std::string& error) {
+        return engine::LocateObjectOnScreen(go, x, y, error);
+    };
+    hooks.screenshot = [](const std::string& file, std::string& error) { return engine::CaptureFrame(file, error); };
     return hooks;
 }
 

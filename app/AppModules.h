@@ -1,15 +1,19 @@
 #pragma once
-// Wires the engine's modules (drawing, input, physics, animation, tweens, audio) into one
-// engine for the executable: installs their systems, registers their types, and provides the
-// play-script runner with the commands they bring.
+// Wires the engine's modules (drawing, interface, input, physics, animation, tweens, audio)
+// into one engine for the executable: opens the window (or the hidden headless one), installs
+// their systems, registers their types, runs the live loop, and gives the play-script runner
+// the commands they bring.
 
 #include "engine/script/PlayScript.h"
 
+#include <memory>
 #include <string>
 
 namespace engine {
 class Engine;
-}
+class RenderDevice;
+class SdlInputTranslator;
+}  // namespace engine
 
 namespace app {
 
@@ -23,6 +27,8 @@ class AppModules {
 public:
     AppModules(engine::Engine& engine, AppOptions options);
     ~AppModules();
+    /// Registers every module's types (before any content loads).
+    static void RegisterTypes();
     /// Opens the window or the headless context and installs every module; false with a one-line reason.
     bool Start(std::string& error);
     /// The real-time loop with a window; returns the exit status.
@@ -31,8 +37,11 @@ public:
     engine::PlayScriptHooks ScriptHooks();
 
 private:
+    void PumpEvents();
     engine::Engine& engine_;
     AppOptions options_;
+    std::unique_ptr<engine::RenderDevice> device_;
+    std::unique_ptr<engine::SdlInputTranslator> translator_;
     bool stopped_ = false;
 };
 

@@ -16,6 +16,7 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 
 namespace {
 
@@ -84,22 +85,31 @@ int main(int argc, char** argv) {
         });
     }
 
-    engine::Engine engine;
-    engine.scenes().deterministic(opt.headless);
-    app::AppModules modules(engine, {.headless = opt.headless, .render = !opt.noRender, .record = opt.record});
-    game::RegisterGame();
-    std::string startError;
-    if (!modules.Start(startError)) {
-        std::cerr << startError << "\n";
-        if (!opt.headless) std::cerr << "Try --headless to play without a display.\n";
-        return 2;
+    // The window outlives the engine: the drawing system releases its GL objects with the engine.
+    std::unique_ptr<app::AppModules> modules;
+    int status = 0;
+    {
+        engine::Engine engine;
+        engine.scenes().deterministic(opt.headless);
+        modules = std::make_unique<app::AppModules>(
+            engine, app::AppOptions{.headless = opt.headless, .render = !opt.noRender, .record = opt.record});
+        app::AppModules::RegisterTypes();
+        game::RegisterGame();
+        std::string startError;
+        if (!modules->Start(startError)) {
+            std::cerr << startError << "\n";
+            if (!opt.headless) std::cerr << "Try --headless to play without a display.\n";
+            return 2;
+        }
+        if (opt.validate) {
+            status = app::ValidateContent(engine);
+        } else {
+            engine::Log::Info("zeri {0} starting at scene {1}", ZERI_VERSION, opt.scene);
+            if (!engine.scenes().LoadSceneNow(opt.scene)) status = 2;
+            else status = opt.headless ? RunHeadless(engine, opt, *modules) : modules->RunLive();
+        }
+        modules->Stop();
     }
-
-    if (opt.validate) return app::ValidateContent(engine);
-
-    engine::Log::Info("zeri {0} starting at scene {1}", ZERI_VERSION, opt.scene);
-    if (!engine.scenes().LoadSceneNow(opt.scene)) return 2;
-    int status = opt.headless ? RunHeadless(engine, opt, modules) : modules.RunLive();
-    modules.Stop();
+    modules.reset();
     return status;
 }

@@ -2,6 +2,7 @@
 
 #include "game/core/RegisterCore.h"
 #include "game/presentation/RegisterPresentation.h"
+#include "game/ui/RegisterUi.h"
 #include "game/world/RegisterWorld.h"
 
 namespace game {
@@ -10,6 +11,7 @@ void RegisterGame() {
     RegisterCore();
     RegisterWorld();
     RegisterPresentation();
+    RegisterUi();
 }
 
 }  // namespace game

@@ -3,6 +3,8 @@
 #include "engine/anim/StateBehaviour.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "game/presentation/MagicMeterStateController.h"
+#include "game/presentation/CinematicOverlays.h"
+#include "game/presentation/MouseEffectManager.h"
 #include "game/presentation/SceneFadeManager.h"
 
 namespace game {
@@ -12,6 +14,11 @@ void RegisterPresentation() {
     r.Enum<MagicMeterStateController::States>("MagicMeterStates", {{"Appear", 0}, {"Disappear", 1}});
     r.Component<MagicMeterStateController>("MagicMeterStateController");
     r.Component<SceneFadeManager>("SceneFadeManager");
+    r.Component<CinematicBlackBarManager>("CinematicBlackBarManager");
+    r.Component<CinematicUIManager>("CinematicUIManager");
+    r.Component<GameCinematicPromptManager>("GameCinematicPromptManager");
+    r.Component<MouseEffectManager>("MouseEffectManager");
+    r.Component<LogicCursorRipple>("LogicCursorRipple");
     engine::StateBehaviourRegistry::Global().Register<MagicMeterDisappearBehaviour>("MagicMeterDisappearBehaviour");
 }
 

@@ -5,7 +5,11 @@
 #include "game/world/ExtendedBehavior.h"
 #include "game/world/FSMEvents.h"
 #include "game/world/ReactionController.h"
+#include "game/world/MouseOver.h"
+#include "game/world/SceneSelectionManager.h"
+#include "game/world/SceneSwitchPostEffect.h"
 #include "game/world/ZeriGameEvent.h"
+#include "game/inventory/InventoryManager.h"
 
 namespace game {
 
@@ -27,6 +31,10 @@ void RegisterWorld() {
     r.Component<ReactionController>("ReactionController");
     r.Component<ReactionControllerSet>("ReactionControllerSet");
     r.Component<ReactTrigger>("ReactTrigger");
+    r.Component<InventoryManager>("InventoryManager");
+    r.Component<SceneSelectionManager, ExtendedBehavior>("SceneSelectionManager");
+    r.Component<MouseOver>("MouseOver");
+    r.Component<SceneSwitchPostEffect>("SceneSwitchPostEffect");
 }
 
 }  // namespace game
