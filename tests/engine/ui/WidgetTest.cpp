@@ -263,10 +263,20 @@ TEST_F(ScrollTest, DragBeginsPastTheThresholdMovesAndClamps) {
     Step();
     EXPECT_FLOAT_EQ(bar->value(), 1.f);
 
+    // A short drag ends with the item still under the pointer (it moved along): still no click.
+    Press({200, 215});
+    MoveTo({200, 240});
+    Release({200, 240});
+    EXPECT_EQ(HitName({200, 240}), "Item");
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(log.size(), 4u);
+    scroll->verticalNormalizedPosition(1);
+    Step();
+
     // Without movement the item is clicked and no drag is told.
     Click({200, 225});
     EXPECT_EQ(clicks, 1);
-    EXPECT_EQ(log.size(), 2u);
+    EXPECT_EQ(log.size(), 4u);
 }
 
 TEST_F(ScrollTest, ScrollbarValueDrivesTheContent) {
