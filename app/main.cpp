@@ -10,6 +10,7 @@
 #include "engine/persist/System.h"
 #include "engine/runtime/Engine.h"
 #include "engine/script/PlayScript.h"
+#include "engine/anim/ReflectedAnimProperties.h"
 #include "game/RegisterGame.h"
 
 #include <CLI/CLI.hpp>
@@ -95,6 +96,7 @@ int main(int argc, char** argv) {
             engine, app::AppOptions{.headless = opt.headless, .render = !opt.noRender, .record = opt.record});
         app::AppModules::RegisterTypes();
         game::RegisterGame();
+        engine::RegisterReflectedAnimProperties();
         std::string startError;
         if (!modules->Start(startError)) {
             std::cerr << startError << "\n";
