@@ -4,7 +4,9 @@
 // drawn into that camera's output (so it follows the camera's target and effects). The canvas
 // object's space is canvas pixels: origin lower-left, y up; with scaleWithScreenSize the canvas
 // is laid out at the reference resolution and scaled (match 0 = width, 1 = height).
-// A Canvas under another canvas only switches its subtree on and off.
+// A Canvas under another canvas only switches its subtree on and off. A root canvas sets its
+// own transform (scale = pixels per unit), so whatever holds it keeps the identity transform.
+// A camera canvas whose camera is disabled is neither drawn nor hit.
 // Authored: renderMode, worldCamera, sortingOrder, scaleWithScreenSize, referenceResolution,
 // matchWidthOrHeight.
 

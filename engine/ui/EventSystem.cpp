@@ -3,6 +3,7 @@
 #include "engine/input/InputState.h"
 #include "engine/input/InputSystem.h"
 #include "engine/log/Log.h"
+#include "engine/render/Camera2D.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
@@ -105,6 +106,7 @@ std::optional<UiHit> EventSystem::Raycast(Vec2 screen, Vec2 screenSize) const {
     std::vector<Canvas*> canvases = Canvas::RootCanvases();
     std::vector<UiElement> elements;
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+        if (Camera2D* cam = (*it)->renderCamera(); cam && !cam->enabled) continue;  // not shown, not hit
         const Vec2 p = (*it)->ScreenToCanvas(screen, screenSize);
         CollectElements(**it, elements);
         for (auto e = elements.rbegin(); e != elements.rend(); ++e)

@@ -150,6 +150,7 @@ void UiRenderer::DrawCanvas(Canvas& canvas, Vec2 screenSize, const std::shared_p
     canvas.Layout(screenSize);
     Camera2D cam;
     if (Camera2D* rc = canvas.renderCamera()) {
+        if (!rc->enabled) return;
         cam.targetTexture = rc->targetTexture;
         cam.rect = rc->rect;
     } else {

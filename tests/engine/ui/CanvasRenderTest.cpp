@@ -315,6 +315,9 @@ TEST_F(CanvasRenderTest, CameraCanvasCoversItsCamerasViewport) {
     EXPECT_EQ(img.At(650, 50), Px(kFill));
     EXPECT_EQ(img.At(1275, 715), Px(kEdge));
     EXPECT_NE(img.At(50, 50), Px(kFill));
+    // The other world's camera is off: its canvas is neither drawn nor hit.
+    holder->camera.enabled = false;
+    EXPECT_EQ(HitName({650, 50}), "");
     Canvas::SetCameraResolver(nullptr);
 }
 
