@@ -104,13 +104,20 @@ EventSystem* EventSystem::current() {
 
 std::optional<UiHit> EventSystem::Raycast(Vec2 screen, Vec2 screenSize) const {
     std::vector<Canvas*> canvases = Canvas::RootCanvases();
-    std::vector<UiElement> elements;
-    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
-        if (Camera2D* cam = (*it)->renderCamera(); cam && !cam->enabled) continue;  // not shown, not hit
-        const Vec2 p = (*it)->ScreenToCanvas(screen, screenSize);
-        CollectElements(**it, elements);
-        for (auto e = elements.rbegin(); e != elements.rend(); ++e)
-            if (Raycastable(*e, p)) return UiHit{e->object, *it, p};
+    std::vector<std::vector<UiElement>> elements(canvases.size());
+    for (std::size_t i = 0; i < canvases.size(); ++i) CollectElements(*canvases[i], elements[i]);
+    return RaycastIn(canvases, elements, screen, screenSize);
+}
+
+std::optional<UiHit> EventSystem::RaycastIn(const std::vector<Canvas*>& canvases,
+                                            const std::vector<std::vector<UiElement>>& elements, Vec2 screen,
+                                            Vec2 screenSize) {
+    for (std::size_t i = canvases.size(); i-- > 0;) {
+        Canvas* c = canvases[i];
+        if (Camera2D* cam = c->renderCamera(); cam && !cam->enabled) continue;  // not shown, not hit
+        const Vec2 p = c->ScreenToCanvas(screen, screenSize);
+        for (auto e = elements[i].rbegin(); e != elements[i].rend(); ++e)
+            if (Raycastable(*e, p)) return UiHit{e->object, c, p};
     }
     return std::nullopt;
 }
@@ -126,10 +133,11 @@ void EventSystem::Process(const InputState& input, Vec2 screenSize, float unscal
     Canvas::ForceUpdateCanvases();
 
     // Widgets learn what the canvas groups above them allow, and tints move on.
-    std::vector<UiElement> elements;
-    for (Canvas* c : Canvas::RootCanvases()) {
-        CollectElements(*c, elements);
-        for (const UiElement& e : elements) {
+    canvases_ = Canvas::RootCanvases();
+    elements_.resize(canvases_.size());
+    for (std::size_t i = 0; i < canvases_.size(); ++i) {
+        CollectElements(*canvases_[i], elements_[i]);
+        for (const UiElement& e : elements_[i]) {
             for (auto* s : e.object->GetComponents<Selectable>()) {
                 s->groupsAllow(e.interactable);
                 s->UpdateTint(unscaledDt);
@@ -144,7 +152,7 @@ void EventSystem::Process(const InputState& input, Vec2 screenSize, float unscal
     ptr_.scrollDelta = input.MouseScrollDelta();
     ptr_.button = 0;
 
-    std::optional<UiHit> hit = Raycast(pos, screenSize);
+    std::optional<UiHit> hit = RaycastIn(canvases_, elements_, pos, screenSize);
     Dropdown* open = Dropdown::Expanded();
     int row = -1;
     if (open) {

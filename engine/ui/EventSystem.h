@@ -11,8 +11,10 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/ui/PointerEvents.h"
+#include "engine/ui/UiTree.h"
 
 #include <optional>
+#include <vector>
 
 namespace engine {
 class Engine;
@@ -55,6 +57,13 @@ private:
     void Release(const std::optional<UiHit>& hit, Vec2 screenSize);
     void Hover(GameObject* now);
     void PointAt(Ref<Canvas>& canvas, Vec2 screenSize);
+    static std::optional<UiHit> RaycastIn(const std::vector<Canvas*>& canvases,
+                                          const std::vector<std::vector<UiElement>>& elements, Vec2 screen,
+                                          Vec2 screenSize);
+
+    // This frame's canvases and their trees, walked once for tints and hit testing.
+    std::vector<Canvas*> canvases_;
+    std::vector<std::vector<UiElement>> elements_;
 
     PointerEventData ptr_;
     Ref<Canvas> pressCanvas_;

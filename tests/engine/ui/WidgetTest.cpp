@@ -292,6 +292,15 @@ TEST_F(ScrollTest, ScrollbarValueDrivesTheContent) {
     EXPECT_EQ(HitName({200, 225}), "View");
     scroll->verticalNormalizedPosition(0);
     EXPECT_FLOAT_EQ(bar->value(), 0.f);
+    // The wheel: one notch toward the user shows what is further down, clamped at the end.
+    scroll->verticalNormalizedPosition(1);
+    Next(InputAction::PointerMove({200, 200}));
+    Next(InputAction::Wheel({0, -1}));
+    Step();
+    EXPECT_NEAR(scroll->verticalNormalizedPosition(), 1 - 20.f / 800, 1e-4f);
+    Next(InputAction::Wheel({0, 5}));
+    Step();
+    EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1.f);
 }
 
 }  // namespace
