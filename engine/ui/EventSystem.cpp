@@ -196,6 +196,14 @@ void EventSystem::Process(const InputState& input, Vec2 screenSize, float unscal
             Send(ptr_.pointerDrag.Get(), kPointerDrag, [&](IPointerHandler& h) { h.OnDrag(ptr_); });
     }
 
+    // The button reads up without a release (input axes were reset mid-press): the press ends
+    // unclicked, so no widget stays pressed and no drag hangs on.
+    if (!up && !down && !input.GetMouseButton(0) && (ptr_.pointerPress.Get() || ptr_.pointerDrag.Get())) {
+        ptr_.eligibleForClick = false;
+        Release(std::nullopt, screenSize);
+        listPress_ = -1;
+    }
+
     if (up) {
         if (listPress_ >= 0) {
             Dropdown* d = Dropdown::Expanded();

@@ -83,6 +83,20 @@ TEST_F(WidgetTest, PointerEventsInOrderAndClickNeedsPressAndReleaseOnIt) {
     }
 }
 
+TEST_F(WidgetTest, ResetInputMidPressEndsThePressUnclicked) {
+    std::vector<std::string> log;
+    int clicks = 0;
+    Button* b = MakeButton(canvas, "Btn", {100, 100, 200, 100}, &clicks);
+    b->gameObject().AddComponent<PointerLog>()->out = &log;
+    Press({150, 150});
+    input->state().ResetInputAxes();  // what a camera direction does when it ends
+    Step();
+    EXPECT_FALSE(b->isPointerDown());
+    Release({150, 150});  // the held button was suppressed: this release is no edge
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(log, (std::vector<std::string>{"Btn:enter", "Btn:down", "Btn:up"}));
+}
+
 TEST_F(WidgetTest, PausedGameKeepsAWorkingMenu) {
     int clicks = 0;
     Button* b = MakeButton(canvas, "Resume", {100, 100, 200, 100}, &clicks);
