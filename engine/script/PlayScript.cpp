@@ -46,10 +46,21 @@ bool SplitScriptLine(const std::string& line, std::vector<std::string>& words) {
         if (i >= line.size() || line[i] == '#') break;
         std::string w;
         if (line[i] == '"') {
-            auto end = line.find('"', i + 1);
-            if (end == std::string::npos) return false;
-            w = line.substr(i + 1, end - i - 1);
-            i = end + 1;
+            // \" and \\ inside quotes stand for " and \ (JSON text in write-data).
+            ++i;
+            bool closed = false;
+            while (i < line.size()) {
+                char c = line[i++];
+                if (c == '\\' && i < line.size() && (line[i] == '"' || line[i] == '\\')) {
+                    w += line[i++];
+                } else if (c == '"') {
+                    closed = true;
+                    break;
+                } else {
+                    w += c;
+                }
+            }
+            if (!closed) return false;
         } else {
             while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i]))) w += line[i++];
         }
@@ -280,6 +291,28 @@ bool PlayScriptRunner::Execute(const Line& line, std::string& error) {
             have = std::isnan(f) ? std::to_string(prefs.GetInt(a[1], 0)) : Value(f).ToString();
         }
         if (!Matches(have, a[2])) return error = a[1] + " is " + have, false;
+        return true;
+    }
+    if (cmd == "wait-scene") {
+        if (!need(1)) return false;
+        float s = seconds(2, 60);
+        if (!PlayUntil([&] { return engine_.scenes().activeSceneName() == a[1]; }, s))
+            return error = "the active scene is still " + engine_.scenes().activeSceneName() + " after " + Value(s).ToString() + " s", false;
+        return true;
+    }
+    if (cmd == "load-scene") {
+        if (!need(1)) return false;
+        engine_.scenes().LoadScene(a[1]);
+        StepFrames(1);
+        if (engine_.scenes().activeSceneName() != a[1]) return error = "scene " + a[1] + " did not load", false;
+        return true;
+    }
+    if (cmd == "write-data") {
+        if (!need(2)) return false;
+        // A plain file name in the data folder: scripts prepare saved files, never paths elsewhere.
+        if (a[1].empty() || a[1].find('/') != std::string::npos || a[1].find("..") != std::string::npos)
+            return error = "write-data takes a file name in the data folder", false;
+        if (!Files::WriteTextAtomic(DataFolder::Join(a[1]), a[2])) return error = "could not write " + a[1], false;
         return true;
     }
     if (cmd == "screenshot") {

@@ -1,7 +1,10 @@
 #pragma once
 // The play-script runner: plays a script of player actions on the engine, headless, one fixed
 // 1/60 s frame at a time, and reports whether every expectation held (format: one command a
-// line, '#' starts a comment; see the README's play-script table). Commands that need input,
+// line, '#' starts a comment; see the README's play-script table). Beyond that table:
+//   wait-scene NAME [S]      play on until NAME is the active scene (fails after S s, default 60)
+//   load-scene NAME          load a scene now (a script that must prepare files before the boot)
+//   write-data FILE "TEXT"   write a file of the data folder (a saved settings file, say) Commands that need input,
 // drawing or object location come from the modules that provide them, through Hooks, so the
 // runner itself knows nothing of windows or the game.
 

@@ -81,9 +81,12 @@ engine::Routine GameStartManager::LoadingIndicatorProgress(engine::AsyncOperatio
 }
 
 engine::Routine GameStartManager::LoadingIsComplete(engine::AsyncOperation& op) {
-    // A load that failed never reached 0.9: bring the screen back so the current scene is seen again.
-    if (op.failed())
+    // A load that failed never reached 0.9: once the fade to black is done, bring the screen back
+    // so the current scene is seen again instead of a black screen for ever.
+    if (op.failed()) {
+        co_await engine::Seconds{1};
         if (auto* ui = loadingUIManager.Get()) ui->OnLoadingComplete();
+    }
     engine::Cursor::visible(true);
     co_await engine::NextFrame{};
 }

@@ -1,0 +1,16 @@
+// Sanitizer builds only (see app/CMakeLists.txt).
+// The GL driver keeps a few allocations for the life of the process and unloads itself
+// before the leak check runs, which leaves them unattributable. Keeping the driver mapped
+// lets the check name it, and its own allocations are then not ours to report.
+#include <dlfcn.h>
+
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:swrast_dri.so\nleak:libLLVM\nleak:libgallium\n";
+}
+
+namespace {
+const bool kDriverPinned = [] {
+    dlopen("/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", RTLD_NOW | RTLD_NODELETE | RTLD_GLOBAL);
+    return true;
+}();
+}  // namespace
