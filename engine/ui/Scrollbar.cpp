@@ -24,6 +24,12 @@ void Scrollbar::SetValueWithoutNotify(float v) {
     UpdateVisuals();
 }
 
+void Scrollbar::LoadValue(float v) {
+    // Content is read before anything is created: listeners are not ready to hear it.
+    if (created()) value(v);
+    else SetValueWithoutNotify(v);
+}
+
 void Scrollbar::size(float s) {
     size_ = std::clamp(s, 0.f, 1.f);
     UpdateVisuals();
@@ -80,7 +86,7 @@ void Scrollbar::OnEnabled() {
 void Scrollbar::Reflect(Reflector<Scrollbar>& r) {
     r.Field("handleRect", &Scrollbar::handleRect)
         .Field("direction", &Scrollbar::direction)
-        .Property<float>("value", &Scrollbar::value, &Scrollbar::value)
+        .Property<float>("value", &Scrollbar::value, &Scrollbar::LoadValue)
         .Property<float>("size", &Scrollbar::size, &Scrollbar::size)
         .Field("onValueChanged", &Scrollbar::onValueChanged);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // A scrollbar: a value 0..1 (for a vertical bar 0 is the bottom) and a handle whose length is
 // `size` of the bar; dragging the handle or pressing the bar moves the value. A scroll view
-// drives it and follows it: tweening `value` scrolls the view. Changes raise onValueChanged.
+// drives it and follows it: tweening `value` scrolls the view. Changes raise onValueChanged
+// (values read from content while the scene loads notify nobody).
 // Authored: handleRect, direction, value, size, onValueChanged.
 
 #include "engine/event/EventList.h"
@@ -35,6 +36,7 @@ public:
 
 private:
     float PointerFraction(const PointerEventData& e) const;
+    void LoadValue(float v);
     float value_ = 0;
     float size_ = 0.2f;
     float grab_ = 0;  // where along the handle it was grabbed, in bar fractions
