@@ -2,7 +2,8 @@
 // An interface text: a string in a TrueType font, sized in canvas units and drawn at the
 // canvas's pixel scale so it stays crisp at any screen size, placed in its rect by alignment,
 // wrapped at the rect's width unless horizontalOverflow is Overflow, and cut at the rect's
-// edges unless verticalOverflow is Overflow. A text is no raycast target unless authored so.
+// edges unless verticalOverflow is Overflow. Like every graphic it is a raycast target unless
+// raycastTarget is cleared, so a text alone can carry a button.
 // Authored: text, font, fontSize, fontStyle, color, alignment, horizontalOverflow,
 // verticalOverflow, raycastTarget.
 
@@ -22,7 +23,7 @@ inline constexpr const char* kDefaultBoldFont = "/usr/share/fonts/truetype/dejav
 
 class Text : public Graphic {
 public:
-    Text() { raycastTarget = false; color = {0.196f, 0.196f, 0.196f, 1}; }
+    Text() { color = {0.196f, 0.196f, 0.196f, 1}; }
 
     /// Property pair so scripts and reflection see `text`.
     const std::string& text() const { return text_; }

@@ -18,7 +18,11 @@ protected:
         GameObject* passive = MakeImage(low, "Passive", {600, 100, 100, 100});
         passive->GetComponent<Image>()->raycastTarget = false;
         GameObject* label = MakeRect(low, "Label", {800, 100, 100, 100});
-        label->AddComponent<Text>()->text("not a target");
+        label->AddComponent<Text>()->text("a target");
+        GameObject* caption = MakeRect(low, "Caption", {800, 300, 100, 100});
+        auto* captionText = caption->AddComponent<Text>();
+        captionText->text("not a target");
+        captionText->raycastTarget = false;
         GameObject* view = MakeImage(low, "View", {900, 400, 100, 100});
         view->AddComponent<RectMask2D>();
         MakeImage(view, "Clipped", {0, 0, 300, 100});  // pokes out to the right of its mask
@@ -46,7 +50,8 @@ TEST_F(HitTest, TopmostTargetUnderThePointer) {
         {{250, 250}, "Over"},         // overlap: the later sibling
         {{350, 350}, "Over"},
         {{650, 150}, "Back"},         // no raycast target: the pointer reaches what is below
-        {{850, 150}, "Back"},         // texts are not targets by default
+        {{850, 150}, "Label"},        // a text is a target like any graphic...
+        {{850, 350}, "Back"},         // ...unless told otherwise
         {{950, 450}, "Clipped"},
         {{1100, 450}, "Back"},        // outside the mask, the clipped child does not exist
         {{480, 580}, "Scaled"},       // inside only because of the scale

@@ -59,7 +59,7 @@ TEST_F(WidgetTest, PointerEventsInOrderAndClickNeedsPressAndReleaseOnIt) {
     int clicks = 0;
     Button* b = MakeButton(canvas, "Btn", {100, 100, 200, 100}, &clicks);
     b->gameObject().AddComponent<PointerLog>()->out = &log;
-    MakeRect(&b->gameObject(), "Label", {0, 0, 200, 100})->AddComponent<Text>()->raycastTarget = true;
+    MakeRect(&b->gameObject(), "Label", {0, 0, 200, 100})->AddComponent<Text>()->text("Ok");
 
     MoveTo({150, 150});  // over the label: the button's object is entered through its child
     Press({150, 150});
