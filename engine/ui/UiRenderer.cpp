@@ -51,6 +51,17 @@ public:
             TextQuad q = text_.Layout(text, style, px);
             if (!q.texture) return;
             keep_.push_back(q.texture);
+            Rect uv{0, 0, 1, 1};
+            if (look.truncate && q.rect.height > px.height + 0.5f) {
+                // Lines that do not fit are dropped whole, and what is left is aligned again.
+                const float line = text_.Measure("Ag", style).y;
+                const float keep = std::min(q.rect.height, std::max(line, std::floor(px.height / line) * line));
+                uv = {0, 1 - keep / q.rect.height, 1, keep / q.rect.height};
+                q.rect.y = style.alignV == TextAlignV::Top      ? px.y + px.height - keep
+                           : style.alignV == TextAlignV::Middle ? px.y + (px.height - keep) * 0.5f
+                                                                : px.y;
+                q.rect.height = keep;
+            }
             // Whole pixels: one texel per pixel keeps the glyph edges crisp.
             q.rect.x = std::round(q.rect.x);
             q.rect.y = std::round(q.rect.y);
@@ -60,7 +71,7 @@ public:
                 r = c ? Intersect(r, px) : px;
                 c = true;
             }
-            Emit(Mat4{}, q.rect, q.color, q.texture.get(), {0, 0, 1, 1}, c, r);
+            Emit(Mat4{}, q.rect, q.color, q.texture.get(), uv, c, r);
             return;
         }
         const Rect scaled{local.x * scale, local.y * scale, local.width * scale, local.height * scale};

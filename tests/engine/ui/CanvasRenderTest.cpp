@@ -250,6 +250,31 @@ TEST_F(CanvasRenderTest, GalleryAtBothScreenSizes) {
     }
 }
 
+TEST_F(CanvasRenderTest, TruncatedTextDropsTheLinesThatDoNotFit) {
+    GameObject* root = MakeCanvas("Canvas");
+    // Four lines in a box two and a half lines high, at the top of the box.
+    Text* t = Label(root, "Lines", {100, 100, 400, 0}, "one\ntwo\nthree\nfour", 40, TextAnchor::UpperLeft, kTitle);
+    UiRenderer ui(*device_);
+    const TextStyle style{.font = kDefaultFont, .size = 40};
+    const float line = ui.text().Measure("Ag", style).y;
+    t->rectTransform()->sizeDelta.y = 2.5f * line;
+    auto target = std::make_shared<RenderTarget>(640, 360);
+    Camera2D clear;
+    clear.targetTexture = target;
+    SpriteBatcher(*device_).Render(clear, DrawList{});
+    ui.DrawOverlays({640, 360}, target);
+    const engine::Image img = target->ReadPixels();
+    int lowest = 10000, highest = -1;
+    for (int y = 0; y < 360; ++y)
+        for (int x = 0; x < 640; ++x)
+            if (const Rgba8 p = img.At(x, y); p.r > 128 && p.g > 128 && p.b < 60) lowest = std::min(lowest, y), highest = std::max(highest, y);
+    const float top = 100 + 2.5f * line;
+    EXPECT_LE(highest, top);
+    // Two whole lines drawn: nothing in the half line below them, where "three" would be cut.
+    EXPECT_GE(lowest, top - 2 * line - 1);
+    EXPECT_LT(lowest, top - 1.5f * line);  // the second line's glyphs do reach down
+}
+
 TEST_F(CanvasRenderTest, OverlayButtonsClickFromEngineInputEvenInOneFrame) {
     auto dev = DevOverlay::Create(*device_);
     ASSERT_TRUE(dev);

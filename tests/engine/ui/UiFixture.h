@@ -27,6 +27,7 @@ protected:
         engine = std::make_unique<Engine>();
         input = &InstallInputSystem(*engine);
         events = &InstallUi(*engine);
+        Canvas::SetScreenSize({1280, 720});  // the input system's default; drawing may have changed it
     }
     void TearDown() override { engine.reset(); }
 
