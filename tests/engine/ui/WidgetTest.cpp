@@ -54,6 +54,17 @@ TEST_F(WidgetTest, ButtonClickAlsoReachesTheWorld) {
     EXPECT_FALSE(world->overUi);
 }
 
+TEST_F(WidgetTest, PlayScriptClickReachesAButton) {
+    int clicks = 0;
+    MakeButton(canvas, "Centre", {540, 310, 200, 100}, &clicks);
+    std::string error;
+    std::uint64_t end = 0;
+    ASSERT_TRUE(input->scripted().QueueScript("click-at 0.5 0.5\n", input->state().Frame() + 1, {}, &error, &end))
+        << error;
+    Step(static_cast<int>(end - input->state().Frame()) + 1);
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(WidgetTest, PointerEventsInOrderAndClickNeedsPressAndReleaseOnIt) {
     std::vector<std::string> log;
     int clicks = 0;
