@@ -11,6 +11,8 @@
 #include "engine/ui/UiTree.h"
 
 #include <cmath>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine::ui {
@@ -23,8 +25,9 @@ bool AxisAligned(const Mat4& m) {
 
 class BatchPainter : public UiPainter {
 public:
-    BatchPainter(DrawList& list, TextRenderer& text, TextureCache& textures)
-        : list_(list), text_(text), textures_(textures) {}
+    BatchPainter(DrawList& list, TextRenderer& text, TextureCache& textures,
+                 std::unordered_map<std::string, std::string>& paths)
+        : list_(list), text_(text), textures_(textures), paths_(paths) {}
 
     bool clipped = false;
     Rect clip{};
@@ -92,12 +95,13 @@ public:
 private:
     const Texture* Tex(const std::string& sprite) {
         if (sprite.empty()) return nullptr;
-        std::string path = sprite;
-        if (path.front() != '/') {
-            std::string found = AssetRoots::Resolve(path);
-            if (!found.empty()) path = found;
+        // Found once: looking through the content folders every frame would touch the disk.
+        auto it = paths_.find(sprite);
+        if (it == paths_.end()) {
+            std::string found = sprite.front() == '/' ? std::string() : AssetRoots::Resolve(sprite);
+            it = paths_.emplace(sprite, found.empty() ? sprite : found).first;
         }
-        auto t = textures_.Get(path);
+        auto t = textures_.Get(it->second);
         keep_.push_back(t);
         return t.get();
     }
@@ -138,6 +142,7 @@ private:
     DrawList& list_;
     TextRenderer& text_;
     TextureCache& textures_;
+    std::unordered_map<std::string, std::string>& paths_;
     std::vector<std::shared_ptr<Texture>> keep_;
 };
 
@@ -174,7 +179,7 @@ void UiRenderer::DrawCanvas(Canvas& canvas, Vec2 screenSize, const std::shared_p
     cam.clearFlags = CameraClear::Nothing;
 
     list_.Clear();
-    BatchPainter painter(list_, text_, device_.Textures());
+    BatchPainter painter(list_, text_, device_.Textures(), paths_);
     std::vector<UiElement> elements;
     CollectElements(canvas, elements);
     Dropdown* open = Dropdown::Expanded();

@@ -10,6 +10,8 @@
 #include "engine/render/TextRenderer.h"
 
 #include <memory>
+#include <string>
+#include <unordered_map>
 
 namespace engine {
 class Camera2D;
@@ -45,6 +47,7 @@ private:
     SpriteBatcher batcher_;
     TextRenderer text_;
     DrawList list_;
+    std::unordered_map<std::string, std::string> paths_;  // sprite name -> file found for it
 };
 
 }  // namespace engine::ui
