@@ -130,7 +130,9 @@ engine::PlayScriptHooks AppModules::ScriptHooks() {
             return false;
         }
         input->scripted().Queue(input->state().Frame() + 1, parsed.command);
-        frames = parsed.command.frames;
+        // One frame more than the command spans: its last actions (a release) are played too,
+        // so the next line sees their effect and never shares their frame.
+        frames = parsed.command.frames + 1;
         return true;
     };
     hooks.clickAtPixel = [](float x, float y, int button) {
@@ -138,7 +140,7 @@ engine::PlayScriptHooks AppModules::ScriptHooks() {
         if (!input) return 0;
         auto cmd = engine::MakeClick({x, y}, button);
         input->scripted().Queue(input->state().Frame() + 1, cmd);
-        return cmd.frames;
+        return cmd.frames + 1;
     };
     hooks.locateObject = [](engine::GameObject& go, float& x, float& y, std::string& error) {
         return engine::LocateObjectOnScreen(go, x, y, error);

@@ -293,6 +293,28 @@ bool PlayScriptRunner::Execute(const Line& line, std::string& error) {
         if (!Matches(have, a[2])) return error = a[1] + " is " + have, false;
         return true;
     }
+    if (cmd == "set") {
+        if (!need(2)) return false;
+        auto colon = a[1].rfind(':');
+        if (colon == std::string::npos) return error = "set needs NAME:Component.field", false;
+        std::string rest = a[1].substr(colon + 1);
+        auto dot = rest.find('.');
+        if (dot == std::string::npos) return error = "set needs NAME:Component.field", false;
+        GameObject* go = FindObject(engine_, a[1].substr(0, colon), error);
+        if (!go) return false;
+        const TypeInfo* t = TypeRegistry::Get().Find(rest.substr(0, dot));
+        Component* target = nullptr;
+        if (t)
+            for (auto& c : go->components())
+                if (auto* ct = TypeRegistry::Get().TypeOf(c.get()); c->alive() && ct && ct->IsA(*t)) { target = c.get(); break; }
+        if (!target) return error = "'" + go->name() + "' has no " + rest.substr(0, dot), false;
+        Value v;
+        float f = 0;
+        if (a[2] == "true" || a[2] == "false") v = Value(a[2] == "true");
+        else if (ParseFloat(a[2], f)) v = std::floor(f) == f ? Value(static_cast<int>(f)) : Value(f);
+        else v = Value(a[2]);
+        return SetField(*target, rest.substr(dot + 1), v, error);
+    }
     if (cmd == "wait-scene") {
         if (!need(1)) return false;
         float s = seconds(2, 60);

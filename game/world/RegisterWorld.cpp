@@ -8,6 +8,7 @@
 #include "game/world/MouseOver.h"
 #include "game/world/SceneSelectionManager.h"
 #include "game/world/SceneSwitchPostEffect.h"
+#include "game/world/WorldSwitchTrigger.h"
 #include "game/world/ZeriGameEvent.h"
 #include "game/inventory/InventoryManager.h"
 
@@ -35,6 +36,7 @@ void RegisterWorld() {
     r.Component<SceneSelectionManager, ExtendedBehavior>("SceneSelectionManager");
     r.Component<MouseOver>("MouseOver");
     r.Component<SceneSwitchPostEffect>("SceneSwitchPostEffect");
+    r.Component<WorldSwitchTrigger>("WorldSwitchTrigger");
 }
 
 }  // namespace game
