@@ -4,6 +4,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/log/Log.h"
 #include "engine/render/Camera2D.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/UiRendering.h"
 #include "engine/ui/UiTree.h"
 
 #include <algorithm>
@@ -277,6 +279,7 @@ void EventSystem::Release(const std::optional<UiHit>& hit, Vec2 screenSize) {
 EventSystem& InstallUi(Engine& engine) {
     if (gCurrent && gEngine == &engine) return *gCurrent;
     InstallInputSystem(engine);
+    if (RenderSystem* render = RenderSystem::Current(); render && &render->engine() == &engine) InstallUiRendering(*render);
     auto system = std::make_shared<EventSystem>();
     gEngine = &engine;
     engine.AddSystem(Stage::Input, "ui.events", [system, &engine] {

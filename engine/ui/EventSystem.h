@@ -73,7 +73,8 @@ private:
     bool wasHeld_ = false;
 };
 
-/// Installs an event system on `engine` (once), after its input system (installed if missing).
+/// Installs an event system on `engine` (once), after its input system (installed if missing);
+/// with the render system already installed, also hooks the interface into its frame.
 EventSystem& InstallUi(Engine& engine);
 
 }  // namespace engine::ui

@@ -162,15 +162,24 @@ void UiRenderer::DrawCameraCanvases(const Camera2D& camera, Vec2 screenSize) {
         if (c->renderCamera() == &camera) DrawCanvas(*c, screenSize);
 }
 
+void UiRenderer::DrawCanvases(Vec2 screenSize, const std::shared_ptr<RenderTarget>& target) {
+    Canvas::SetScreenSize(screenSize);
+    for (Canvas* c : Canvas::RootCanvases()) Draw(*c, screenSize, target, false);
+}
+
 void UiRenderer::DrawCanvas(Canvas& canvas, Vec2 screenSize, const std::shared_ptr<RenderTarget>& target) {
+    Draw(canvas, screenSize, target, true);
+}
+
+void UiRenderer::Draw(Canvas& canvas, Vec2 screenSize, const std::shared_ptr<RenderTarget>& target, bool intoCamera) {
     canvas.Layout(screenSize);
     Camera2D cam;
+    cam.targetTexture = target;
     if (Camera2D* rc = canvas.renderCamera()) {
         if (!rc->enabled) return;
-        cam.targetTexture = rc->targetTexture;
+        // Over the finished frame, the camera's viewport is where its picture lands on the screen.
+        if (intoCamera) cam.targetTexture = rc->targetTexture;
         cam.rect = rc->rect;
-    } else {
-        cam.targetTexture = target;
     }
     cam.SetScreenSize(static_cast<int>(screenSize.x), static_cast<int>(screenSize.y));
     const Vec2 size = canvas.pixelSize();

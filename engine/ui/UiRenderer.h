@@ -37,12 +37,18 @@ public:
     void DrawCameraCanvases(const Camera2D& camera, Vec2 screenSize);
     /// One canvas (laid out again first); camera canvases use their camera's output and ignore `target`.
     void DrawCanvas(Canvas& canvas, Vec2 screenSize, const std::shared_ptr<RenderTarget>& target = nullptr);
+    /// Every canvas over the finished frame, bottom first: camera canvases within their camera's
+    /// viewport (as the composed frame shows it), then the overlays. Image effects of the camera
+    /// therefore do not reach its canvases.
+    void DrawCanvases(Vec2 screenSize, const std::shared_ptr<RenderTarget>& target = nullptr);
 
     /// Quads and draw calls of the last canvas drawn.
     const SpriteBatcher::Stats& LastStats() const { return batcher_.LastStats(); }
     TextRenderer& text() { return text_; }
 
 private:
+    void Draw(Canvas& canvas, Vec2 screenSize, const std::shared_ptr<RenderTarget>& target, bool intoCamera);
+
     RenderDevice& device_;
     SpriteBatcher batcher_;
     TextRenderer text_;

@@ -7,6 +7,7 @@
 #include "engine/input/InputState.h"
 #include "engine/render/Image.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/DevOverlay.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRenderer.h"
+#include "engine/ui/UiRendering.h"
 #include "tests/engine/ui/UiFixture.h"
 
 #include <filesystem>
@@ -275,6 +277,29 @@ TEST_F(CanvasRenderTest, TruncatedTextDropsTheLinesThatDoNotFit) {
     EXPECT_LT(lowest, top - 1.5f * line);  // the second line's glyphs do reach down
 }
 
+TEST_F(CanvasRenderTest, RenderSystemFrameDrawsCanvasesThenTheOverlay) {
+    RenderSystem& render = InstallRenderSystem(*engine, device_.get());
+    render.presentEachFrame = false;
+    InstallUiRendering(render);
+    GameObject* root = MakeCanvas("Hud");
+    Box(root, "Corner", {0, 0, 100, 100}, kEdge);  // screen pixels: the device is 640x360
+    int passes = 0;
+    GameObject* owner = engine->world().CreateObject("Switcher");
+    DevOverlay::AddPass([&](DevOverlay& o) {
+        ++passes;
+        o.Button("Boot", {0, 360 - 50, 150, 50});
+    }, owner);
+    Step();
+    render.RenderFrame();
+    const engine::Image frame = device_->ReadFrame();
+    EXPECT_EQ(frame.At(50, 80), Px(kEdge));              // the canvas, over the black frame
+    EXPECT_NE(frame.At(20, 20), Px(kEdge));              // under the overlay's button
+    EXPECT_EQ(frame.At(300, 200), (Rgba8{0, 0, 0, 255}));
+    EXPECT_EQ(passes, 2);                                // the engine's frame and ours
+    engine->world().Destroy(owner);
+    Step();
+}
+
 TEST_F(CanvasRenderTest, OverlayButtonsClickFromEngineInputEvenInOneFrame) {
     auto dev = DevOverlay::Create(*device_);
     ASSERT_TRUE(dev);
@@ -340,6 +365,13 @@ TEST_F(CanvasRenderTest, CameraCanvasCoversItsCamerasViewport) {
     EXPECT_EQ(img.At(650, 50), Px(kFill));
     EXPECT_EQ(img.At(1275, 715), Px(kEdge));
     EXPECT_NE(img.At(50, 50), Px(kFill));
+    // Over the finished frame the canvas lands where the camera's picture does.
+    auto screen = std::make_shared<RenderTarget>(1280, 720);
+    ui.DrawCanvases({1280, 720}, screen);
+    const engine::Image shown = screen->ReadPixels();
+    EXPECT_EQ(shown.At(650, 50), Px(kFill));
+    EXPECT_EQ(shown.At(1275, 715), Px(kEdge));
+    EXPECT_EQ(shown.At(50, 50), (Rgba8{0, 0, 0, 0}));
     // The other world's camera is off: its canvas is neither drawn nor hit.
     holder->camera.enabled = false;
     EXPECT_EQ(HitName({650, 50}), "");
