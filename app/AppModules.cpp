@@ -16,7 +16,7 @@
 #include "engine/runtime/Screen.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/RegisterUiTypes.h"
+#include "engine/script/EngineTypes.h"
 
 #include <SDL.h>
 
@@ -28,15 +28,7 @@ AppModules::AppModules(engine::Engine& engine, AppOptions options) : engine_(eng
 
 AppModules::~AppModules() { Stop(); }
 
-void AppModules::RegisterTypes() {
-    engine::RegisterInputTypes();
-    engine::RegisterPhysicsTypes();
-    engine::RegisterAnimTypes();
-    engine::RegisterTweenTypes();
-    engine::RegisterAudioTypes();
-    engine::RegisterRenderTypes();
-    engine::ui::RegisterUiTypes();
-}
+void AppModules::RegisterTypes() { engine::RegisterEngineTypes(); }
 
 bool AppModules::Start(std::string& error) {
     if (options_.render) {

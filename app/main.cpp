@@ -2,15 +2,15 @@
 // fixed 1/60 s frames (optionally driven by a play script), or checks all content.
 
 #include "app/AppModules.h"
-#include "app/Validate.h"
 #include "engine/content/AssetRoots.h"
 #include "engine/log/Log.h"
 #include "engine/persist/DataFolder.h"
 #include "engine/persist/PrefStore.h"
 #include "engine/persist/System.h"
 #include "engine/runtime/Engine.h"
+#include "engine/script/ContentCheck.h"
 #include "engine/script/PlayScript.h"
-#include "engine/anim/ReflectedAnimProperties.h"
+#include "engine/script/EngineTypes.h"
 #include "game/RegisterGame.h"
 
 #include <CLI/CLI.hpp>
@@ -96,7 +96,7 @@ int main(int argc, char** argv) {
             engine, app::AppOptions{.headless = opt.headless, .render = !opt.noRender, .record = opt.record});
         app::AppModules::RegisterTypes();
         game::RegisterGame();
-        engine::RegisterReflectedAnimProperties();
+        engine::RegisterLateAnimProperties();
         std::string startError;
         if (!modules->Start(startError)) {
             std::cerr << startError << "\n";
@@ -104,7 +104,7 @@ int main(int argc, char** argv) {
             return 2;
         }
         if (opt.validate) {
-            status = app::ValidateContent(engine);
+            status = engine::CheckContent(engine) == 0 ? 0 : 1;
         } else {
             engine::Log::Info("zeri {0} starting at scene {1}", ZERI_VERSION, opt.scene);
             if (!engine.scenes().LoadSceneNow(opt.scene)) status = 2;

@@ -8,7 +8,9 @@
 #include "game/world/MouseOver.h"
 #include "game/world/SceneSelectionManager.h"
 #include "game/world/SceneSwitchPostEffect.h"
+#include "game/world/SceneSwitch.h"
 #include "game/world/WorldSwitchTrigger.h"
+#include "game/camera/BlendCameraPixelate.h"
 #include "game/world/ZeriGameEvent.h"
 #include "game/inventory/InventoryManager.h"
 
@@ -37,6 +39,9 @@ void RegisterWorld() {
     r.Component<MouseOver>("MouseOver");
     r.Component<SceneSwitchPostEffect>("SceneSwitchPostEffect");
     r.Component<WorldSwitchTrigger>("WorldSwitchTrigger");
+    r.Component<SceneSwitch>("SceneSwitch");
+    r.Record<DissolveBlendEffect>("DissolveBlendEffect");
+    r.Component<BlendCameraPixelate>("BlendCameraPixelate");
 }
 
 }  // namespace game

@@ -112,19 +112,8 @@ TEST_F(AnimControllerLoad, BehaviourFieldsAreApplied) {
     EXPECT_EQ(a.GetBehaviour("NamedBehaviour"), b);
 }
 
-TEST(AnimControllerAssets, EveryShippedControllerLoads) {
-    namespace fs = std::filesystem;
-    int n = 0;
-    for (const auto& e : fs::recursive_directory_iterator(std::string(ZERI_ASSET_DIR) + "/anim")) {
-        std::string p = e.path().string();
-        if (!p.ends_with(".controller.json")) continue;
-        SCOPED_TRACE(p);
-        AnimLoadResult r = LoadAnimController(p);
-        EXPECT_TRUE(r) << r.error;
-        ++n;
-    }
-    EXPECT_GT(n, 0);
-}
+// Shipped controllers use game behaviours too: they are checked with every type registered by
+// the content contract test (tests/game/content).
 
 }  // namespace
 }  // namespace engine

@@ -1,4 +1,6 @@
-#include "app/Validate.h"
+#include "engine/script/ContentCheck.h"
+
+#include "engine/anim/AnimController.h"
 
 #include "engine/content/AssetDatabase.h"
 #include "engine/content/AssetRoots.h"
@@ -9,9 +11,9 @@
 #include <filesystem>
 #include <set>
 
-namespace app {
+namespace engine {
 
-int ValidateContent(engine::Engine& engine) {
+int CheckContent(Engine& engine) {
     namespace fs = std::filesystem;
     int problems = 0, checked = 0;
     std::set<std::string> seen;
@@ -21,6 +23,16 @@ int ValidateContent(engine::Engine& engine) {
         for (auto it = fs::recursive_directory_iterator(root, ec); it != fs::recursive_directory_iterator(); ++it) {
             if (!it->is_regular_file() || it->path().extension() != ".json") continue;
             std::string rel = fs::relative(it->path(), root).string();
+            if (rel.ends_with(".controller.json")) {
+                if (!seen.insert(rel).second) continue;
+                ++checked;
+                auto loaded = LoadAnimController(it->path().string());
+                if (!loaded) {
+                    ++problems;
+                    engine::Log::Error("{0}", loaded.error);
+                }
+                continue;
+            }
             if (!seen.insert(rel).second) continue;
             std::string stem = rel.substr(0, rel.size() - 5);
             std::string error;
@@ -40,7 +52,7 @@ int ValidateContent(engine::Engine& engine) {
             } else if (rel.starts_with("data/") || rel.starts_with("templates/") || rel.starts_with("resources/")) {
                 ok = engine::AssetDatabase::Get().Load(stem, error) != nullptr;
             } else {
-                continue;  // other JSON (animation, audio, shaders) is checked by its own module
+                continue;  // audio banks and shader tables are checked by their own modules' tests
             }
             ++checked;
             if (!ok) {
@@ -51,7 +63,7 @@ int ValidateContent(engine::Engine& engine) {
     }
     engine.world().CollectGarbage();
     engine::Log::Info("Content check: {0} files, {1} problem(s).", checked, problems);
-    return problems == 0 ? 0 : 1;
+    return problems;
 }
 
-}  // namespace app
+}  // namespace engine
