@@ -71,12 +71,7 @@ std::vector<GameObject*> Chain(GameObject* go) {
 }
 
 bool Raycastable(const UiElement& e, Vec2 p) {
-    if (!e.rect || !e.blocksRaycasts) return false;
-    if (e.clipped && !e.clip.Contains(p)) return false;
-    bool target = false;
-    for (auto* g : e.object->GetComponents<Graphic>())
-        if (g->enabled() && g->raycastTarget) target = true;
-    return target && e.rect->ContainsCanvasPoint(p);
+    return e.raycastTarget && e.blocksRaycasts && ElementContains(e, p);
 }
 
 Canvas* RootCanvasOf(GameObject& go) {
@@ -140,11 +135,12 @@ void EventSystem::Process(const InputState& input, Vec2 screenSize, float unscal
     for (std::size_t i = 0; i < canvases_.size(); ++i) {
         CollectElements(*canvases_[i], elements_[i]);
         for (const UiElement& e : elements_[i]) {
-            for (auto* s : e.object->GetComponents<Selectable>()) {
-                s->groupsAllow(e.interactable);
-                s->UpdateTint(unscaledDt);
-            }
-            for (auto* s : e.object->GetComponents<ScrollRect>()) s->UpdateScrollbars();
+            if (!e.widgets) continue;
+            ForEachPart<Selectable>(e, UiPart::Selectable, [&](Selectable& s) {
+                s.groupsAllow(e.interactable);
+                s.UpdateTint(unscaledDt);
+            });
+            ForEachPart<ScrollRect>(e, UiPart::Scroll, [](ScrollRect& r) { r.UpdateScrollbars(); });
         }
     }
 

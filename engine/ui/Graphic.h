@@ -53,8 +53,8 @@ public:
     Color tint() const { return tint_; }
     RectTransform* rectTransform() const;
 
-    /// Draws with the group alpha of its place in the tree.
-    virtual void Paint(UiPainter& painter, float alpha) = 0;
+    /// Draws under `world` (local to canvas pixels) with the group alpha of its place in the tree.
+    virtual void Paint(UiPainter& painter, const Mat4& world, float alpha) = 0;
 
     static void Reflect(Reflector<Graphic>& r);
 

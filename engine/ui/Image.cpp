@@ -15,13 +15,12 @@ void Graphic::Reflect(Reflector<Graphic>& r) {
 
 void Image::fillAmount(float f) { fillAmount_ = std::clamp(f, 0.f, 1.f); }
 
-void Image::Paint(UiPainter& painter, float alpha) {
+void Image::Paint(UiPainter& painter, const Mat4& world, float alpha) {
     RectTransform* rt = rectTransform();
     if (!rt) return;
     Color c = drawColor();
     c.a *= alpha;
     if (c.a <= 0) return;
-    const Mat4 world = transform().localToWorldMatrix();
     Rect r = rt->rect();
     if (type == ImageType::Filled) {
         Rect uv{0, 0, 1, 1};

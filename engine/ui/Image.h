@@ -28,7 +28,7 @@ public:
     /// Sliced borders in sprite pixels: left, bottom, right, top.
     std::vector<float> border;
 
-    void Paint(UiPainter& painter, float alpha) override;
+    void Paint(UiPainter& painter, const Mat4& world, float alpha) override;
 
     static void Reflect(Reflector<Image>& r);
 

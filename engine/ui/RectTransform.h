@@ -10,6 +10,9 @@
 #include "engine/object/Component.h"
 #include "engine/reflect/Reflector.h"
 
+#include <utility>
+#include <vector>
+
 namespace engine::ui {
 
 class RectTransform : public Component {
@@ -48,7 +51,15 @@ public:
 
     static void Reflect(Reflector<RectTransform>& r);
 
+    /// The object's components as the tree walk sorted them, kept until they change (engine use).
+    struct Parts {
+        std::vector<ObjectId> seen;  // ids, not addresses: a freed slot's memory may come back
+        std::vector<std::pair<Component*, int>> kinds;
+    };
+    Parts& parts() const { return parts_; }
+
 private:
+    mutable Parts parts_;
     Vec2 parentSize_{};
     Vec2 parentPivot_{};
     Vec2 written_{};       // local position of the last layout

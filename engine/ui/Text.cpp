@@ -17,12 +17,12 @@ TextLook Text::look(float alpha) const {
     return l;
 }
 
-void Text::Paint(UiPainter& painter, float alpha) {
+void Text::Paint(UiPainter& painter, const Mat4& world, float alpha) {
     RectTransform* rt = rectTransform();
     if (!rt || text_.empty()) return;
     TextLook l = look(alpha);
     if (l.color.a <= 0) return;
-    painter.Text(transform().localToWorldMatrix(), rt->rect(), text_, l);
+    painter.Text(world, rt->rect(), text_, l);
 }
 
 void Text::Reflect(Reflector<Text>& r) {

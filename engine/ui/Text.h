@@ -37,7 +37,7 @@ public:
     VerticalWrapMode verticalOverflow = VerticalWrapMode::Truncate;
 
     TextLook look(float alpha = 1) const;
-    void Paint(UiPainter& painter, float alpha) override;
+    void Paint(UiPainter& painter, const Mat4& world, float alpha) override;
 
     static void Reflect(Reflector<Text>& r);
 

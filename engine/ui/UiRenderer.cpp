@@ -196,8 +196,10 @@ void UiRenderer::Draw(Canvas& canvas, Vec2 screenSize, const std::shared_ptr<Ren
     for (const UiElement& e : elements) {
         painter.clipped = e.clipped;
         painter.clip = e.clip;
-        for (auto* g : e.object->GetComponents<Graphic>())
-            if (g->enabled()) g->Paint(painter, e.alpha);
+        if (e.graphics)
+            ForEachPart<Graphic>(e, UiPart::Graphic, [&](Graphic& g) {
+                if (g.enabled()) g.Paint(painter, e.world, e.alpha);
+            });
         if (open && e.object == &open->gameObject()) openAlpha = e.alpha;
     }
     // The open list lies over everything else of its canvas, unclipped by scroll views.
