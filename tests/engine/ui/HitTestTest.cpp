@@ -71,6 +71,12 @@ TEST_F(HitTest, BlockingGroupAndSwitchedOffObjects) {
     EXPECT_EQ(HitName({20, 20}), "Back");
     engine->world().FindByName("High")->GetComponent<Canvas>()->enabled(false);
     EXPECT_EQ(HitName({1240, 40}), "Back");
+    // Components added and removed at run time are seen at once.
+    engine->world().Destroy(engine->world().FindByName("Over")->GetComponent<Image>());
+    EXPECT_EQ(HitName({250, 250}), "Under");
+    engine->world().CollectGarbage();
+    engine->world().FindByName("Over")->AddComponent<Image>();
+    EXPECT_EQ(HitName({250, 250}), "Over");
     engine->world().FindByName("Over")->SetActive(false);
     EXPECT_EQ(HitName({250, 250}), "Under");
     engine->world().FindByName("Back")->SetActive(false);
