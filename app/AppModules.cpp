@@ -41,6 +41,14 @@ bool AppModules::Start(std::string& error) {
             error = "zeri: cannot open a window with OpenGL 3.3 (" + why + ").";
             return false;
         }
+        // Without a display SDL falls back to an invisible driver: a window nobody sees is a failure.
+        const char* driver = SDL_GetCurrentVideoDriver();
+        std::string name = driver ? driver : "";
+        if (!options_.headless && (name == "offscreen" || name == "dummy" || name == "evdev")) {
+            device_.reset();
+            error = "zeri: no display to open a window on (video driver '" + name + "').";
+            return false;
+        }
         engine::RenderDevice* dev = device_.get();
         engine::Screen::SetBackend({
             .setResolution = [dev](int w, int h, engine::FullScreenMode mode, int refresh) {

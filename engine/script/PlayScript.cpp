@@ -246,10 +246,12 @@ bool PlayScriptRunner::Execute(const Line& line, std::string& error) {
     }
     if (cmd == "expect-log" || cmd == "expect-no-log") {
         if (!need(1)) return false;
-        bool found = FindLog(a[1], expectMark_);
+        std::uint64_t seq = 0;
+        bool found = FindLog(a[1], expectMark_, &seq);
         if (cmd == "expect-log") {
-            expectMark_ = Log::LastSeq();
+            // The next expectation looks after this match: lines logged in one frame can be checked in order.
             if (!found) return error = "no line containing \"" + a[1] + "\"", false;
+            expectMark_ = seq;
         } else if (found) {
             return error = "a line containing \"" + a[1] + "\" was logged", false;
         }

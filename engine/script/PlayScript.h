@@ -2,6 +2,7 @@
 // The play-script runner: plays a script of player actions on the engine, headless, one fixed
 // 1/60 s frame at a time, and reports whether every expectation held (format: one command a
 // line, '#' starts a comment; see the README's play-script table). Beyond that table:
+// expect-log and expect-no-log look at the lines after the line the previous expect-log matched.
 //   set NAME:Component.field VALUE   write a reflected field (test set-up, never a player action)
 //   wait-scene NAME [S]      play on until NAME is the active scene (fails after S s, default 60)
 //   load-scene NAME          load a scene now (a script that must prepare files before the boot)

@@ -70,8 +70,8 @@ expect @Probe#2.label handle
 expect Prop/Handle:Probe.other Prop
 expect Door:GameObject.layer 4
 wait-log "Probe door reached half a second" 2
-expect-log "reached half"
-expect-no-log "reached half"
+expect-log "Probe door reached half"
+expect-no-log "Probe door reached half"
 wait-until Door:Probe.frames 90 5
 )"), 0) << LastError();
 }
@@ -94,6 +94,14 @@ TEST_F(PlayScriptTest, FailuresNameTheLineAndStopTheScript) {
         EXPECT_EQ(Run(c.script), 1);
         EXPECT_NE(LastError().find(c.needle), std::string::npos) << LastError();
     }
+}
+
+TEST_F(PlayScriptTest, ExpectationsReadTheLogInOrder) {
+    // The three probes log in one frame, door first: checked in that order they pass; a line
+    // logged before the previous match does not count.
+    EXPECT_EQ(Run("wait 0.6\nexpect-log \"Probe door reached\"\nexpect-log \"Probe handle reached\""), 0) << LastError();
+    EXPECT_EQ(Run("expect-log \"Probe handle reached\"\nexpect-log \"Probe door reached\""), 1);
+    EXPECT_NE(LastError().find(":2:"), std::string::npos) << LastError();
 }
 
 }  // namespace
