@@ -2,6 +2,8 @@
 
 #include "engine/anim/StateBehaviour.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "game/world/ExtendedBehavior.h"
+#include "game/presentation/GlowEffects.h"
 #include "game/presentation/MagicMeterStateController.h"
 #include "game/presentation/CinematicOverlays.h"
 #include "game/presentation/MouseEffectManager.h"
@@ -19,6 +21,9 @@ void RegisterPresentation() {
     r.Component<GameCinematicPromptManager>("GameCinematicPromptManager");
     r.Component<MouseEffectManager>("MouseEffectManager");
     r.Component<LogicCursorRipple>("LogicCursorRipple");
+    r.Component<ColorBlender>("ColorBlender");
+    r.Component<GlowColorRandomizer>("GlowColorRandomizer");
+    r.Component<TestGlowBehaviour, ExtendedBehavior>("TestGlowBehaviour");
     engine::StateBehaviourRegistry::Global().Register<MagicMeterDisappearBehaviour>("MagicMeterDisappearBehaviour");
 }
 
