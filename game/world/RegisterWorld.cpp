@@ -8,6 +8,8 @@
 #include "game/world/MouseOver.h"
 #include "game/world/SceneSelectionManager.h"
 #include "game/world/SceneSwitchPostEffect.h"
+#include "game/world/ChangeRenderCameraInCanvas.h"
+#include "game/world/PerspectiveSwitcher.h"
 #include "game/world/SceneSwitch.h"
 #include "game/world/WorldSwitchTrigger.h"
 #include "game/camera/BlendCameraPixelate.h"
@@ -40,6 +42,8 @@ void RegisterWorld() {
     r.Component<SceneSwitchPostEffect>("SceneSwitchPostEffect");
     r.Component<WorldSwitchTrigger>("WorldSwitchTrigger");
     r.Component<SceneSwitch>("SceneSwitch");
+    r.Component<ChangeRenderCameraInCanvas>("ChangeRenderCameraInCanvas");
+    r.Component<PerspectiveSwitcher>("PerspectiveSwitcher");
     r.Record<DissolveBlendEffect>("DissolveBlendEffect");
     r.Component<BlendCameraPixelate>("BlendCameraPixelate");
 }
