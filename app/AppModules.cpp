@@ -16,6 +16,7 @@
 #include "engine/runtime/Screen.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/script/EngineTypes.h"
 
 #include <SDL.h>
@@ -143,6 +144,14 @@ engine::PlayScriptHooks AppModules::ScriptHooks() {
         return cmd.frames + 1;
     };
     hooks.locateObject = [](engine::GameObject& go, float& x, float& y, std::string& error) {
+        // Interface elements of overlay canvases are laid out in screen pixels already.
+        if (auto* rect = go.GetComponent<engine::ui::RectTransform>()) {
+            engine::Vec2 centre = rect->rect().Center();
+            engine::Vec3 p = go.transform().TransformPoint({centre.x, centre.y, 0});
+            x = p.x;
+            y = p.y;
+            return true;
+        }
         return engine::LocateObjectOnScreen(go, x, y, error);
     };
     hooks.screenshot = [](const std::string& file, std::string& error) { return engine::CaptureFrame(file, error); };
