@@ -1,5 +1,6 @@
 #include "game/RegisterGame.h"
 
+#include "game/audio/RegisterAudio.h"
 #include "game/core/RegisterCore.h"
 #include "game/presentation/RegisterPresentation.h"
 #include "game/ui/RegisterUi.h"
@@ -12,6 +13,7 @@ void RegisterGame() {
     RegisterWorld();
     RegisterPresentation();
     RegisterUi();
+    RegisterAudio();
 }
 
 }  // namespace game

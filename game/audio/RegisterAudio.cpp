@@ -1,0 +1,30 @@
+#include "game/audio/RegisterAudio.h"
+
+#include "engine/reflect/TypeRegistry.h"
+#include "game/audio/CreditsMusicController.h"
+#include "game/audio/FinalMusicController.h"
+#include "game/audio/GenericPickableObjectSFX.h"
+#include "game/audio/LevelSelectSfxManager.h"
+#include "game/audio/LogicMusic.h"
+#include "game/audio/MainMenuSfxManager.h"
+#include "game/audio/MusicWorldSwitchTrigger.h"
+#include "game/audio/SoundBankLoader.h"
+#include "game/audio/TestAudio.h"
+
+namespace game {
+
+void RegisterAudio() {
+    auto& r = engine::TypeRegistry::Get();
+    r.Component<SoundBankLoader>("SoundBankLoader");
+    r.Component<LogicMusic>("LogicMusic");
+    r.Component<MainMenuSfxManager>("MainMenuSfxManager");
+    r.Component<LevelSelectSfxManager>("LevelSelectSfxManager");
+    r.Component<FinalMusicController>("FinalMusicController");
+    r.Component<CreditsMusicController>("CreditsMusicController");
+    r.Component<TestAudio>("TestAudio");
+    r.Component<MusicWorldSwitchTrigger>("MusicWorldSwitchTrigger");
+    r.Asset<PickableObjectSFX>("PickableObjectSFX");
+    r.Asset<GenericPickableObjectSFX, PickableObjectSFX>("GenericPickableObjectSFX");
+}
+
+}  // namespace game
