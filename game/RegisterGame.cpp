@@ -1,7 +1,9 @@
 #include "game/RegisterGame.h"
 
 #include "game/audio/RegisterAudio.h"
+#include "game/camera/RegisterCamera.h"
 #include "game/core/RegisterCore.h"
+#include "game/inventory/RegisterInventory.h"
 #include "game/presentation/RegisterPresentation.h"
 #include "game/ui/RegisterUi.h"
 #include "game/world/RegisterWorld.h"
@@ -11,6 +13,8 @@ namespace game {
 void RegisterGame() {
     RegisterCore();
     RegisterWorld();
+    RegisterInventory();
+    RegisterCamera();
     RegisterPresentation();
     RegisterUi();
     RegisterAudio();

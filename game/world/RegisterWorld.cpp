@@ -36,7 +36,6 @@ void RegisterWorld() {
     r.Component<ReactionController>("ReactionController");
     r.Component<ReactionControllerSet>("ReactionControllerSet");
     r.Component<ReactTrigger>("ReactTrigger");
-    r.Component<InventoryManager>("InventoryManager");
     r.Component<SceneSelectionManager, ExtendedBehavior>("SceneSelectionManager");
     r.Component<MouseOver>("MouseOver");
     r.Component<SceneSwitchPostEffect>("SceneSwitchPostEffect");

@@ -1,0 +1,6 @@
+#pragma once
+// Registers the player camera's types (the pan and zoom component and its enumerations).
+
+namespace game {
+void RegisterCamera();
+}

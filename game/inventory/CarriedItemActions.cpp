@@ -1,0 +1,73 @@
+#include "game/inventory/CarriedItemActions.h"
+
+#include "engine/reflect/Reflector.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/runtime/Screen.h"
+#include "engine/tween/TweenSystem.h"
+#include "game/world/SceneObjectExtensions.h"
+
+namespace game {
+
+void CarriedItemActions::OnStarted() {
+    RecordInitialState();
+    paperCollider = GetComponent<engine::Collider2D>();
+}
+
+void CarriedItemActions::RecordInitialState() {
+    initialPosition = transform().position();
+    initialScale = transform().localScale();
+    if (auto* sprite = GetComponent<engine::SpriteRenderer>()) initialSortingLayerName = sprite->sortingLayerName();
+}
+
+void CarriedItemActions::SetSortingLayer(const std::string& name) {
+    SceneObjectExtensions::RunOnChildrenRecursive(&gameObject(), [&](engine::GameObject& o) {
+        for (auto* sprite : o.GetComponents<engine::SpriteRenderer>()) sprite->sortingLayerName(name);
+    });
+}
+
+void CarriedItemActions::OnAddToInventory() {
+    RecordInitialState();
+    if (auto* c = paperCollider.Get()) c->enabled(false);
+    SetSortingLayer(carriedSortingLayerName);
+    scaleTween = engine::Tweens::Scale(gameObject(), initialScale * carriedScale, kMoveSeconds)
+                     .SetEase(engine::Ease::OutExpo)
+                     .SetAutoKill(false);
+}
+
+void CarriedItemActions::TravelTo(engine::Vec3 to, std::function<void()> arrived) {
+    engine::Cursor::visible(true);
+    engine::Tweens::Move(gameObject(), to, kMoveSeconds).SetEase(engine::Ease::OutExpo).OnComplete(std::move(arrived));
+    scaleTween.Rewind();
+}
+
+void CarriedItemActions::OnRemoveFromInventory(std::function<void()> executeOnComplete) {
+    engine::Ref<CarriedItemActions> self(this);
+    TravelTo(initialPosition, [self, done = std::move(executeOnComplete)] {
+        if (auto* s = self.Get()) {
+            s->SetSortingLayer(s->initialSortingLayerName);
+            if (auto* c = s->paperCollider.Get()) c->enabled(true);
+        }
+        if (done) done();
+    });
+}
+
+void CarriedItemActions::OnRemoveFromInventoryToPosition(engine::GameObject* target, std::function<void()> executeOnComplete) {
+    engine::Ref<CarriedItemActions> self(this);
+    engine::Vec3 to = target ? target->transform().position() : transform().position();
+    TravelTo(to, [self, done = std::move(executeOnComplete)] {
+        if (auto* s = self.Get()) s->SetSortingLayer(s->initialSortingLayerName);
+        if (done) done();
+    });
+}
+
+void CarriedItemActions::Reflect(engine::Reflector<CarriedItemActions>& r) {
+    using C = CarriedItemActions;
+    r.Field("initialPosition", &C::initialPosition)
+        .Field("initialScale", &C::initialScale)
+        .Field("initialSortingLayerName", &C::initialSortingLayerName)
+        .Field("paperCollider", &C::paperCollider)
+        .Field("carriedScale", &C::carriedScale)
+        .Field("carriedSortingLayerName", &C::carriedSortingLayerName);
+}
+
+}  // namespace game

@@ -1,0 +1,49 @@
+#pragma once
+// The common behaviour of a carried item, the base of every level's InventoryActions class:
+// picked up it records its home (position, scale, sorting layer), turns its collider off, draws
+// on carriedSortingLayerName and shrinks to carriedScale; put back it is full size at once and
+// travels home over 1 s; placed it travels onto the target and stays unclickable.
+// Authored: carriedScale (0.8), carriedSortingLayerName ("UI").
+
+#include "engine/physics/Collider2D.h"
+#include "engine/tween/Tween.h"
+#include "game/inventory/IInventoryActions.h"
+#include "game/world/ExtendedBehavior.h"
+
+#include <string>
+
+namespace game {
+
+class CarriedItemActions : public ExtendedBehavior, public IInventoryActions {
+public:
+    /// Seconds of the shrink, the return and the placement moves.
+    static constexpr float kMoveSeconds = 1;
+
+    void OnStarted() override;
+
+    void OnAddToInventory() override;
+    void OnRemoveFromInventory(std::function<void()> executeOnComplete) override;
+    void OnRemoveFromInventoryToPosition(engine::GameObject* target, std::function<void()> executeOnComplete) override;
+
+    /// Home as it is now: world position, local scale, own sprite's sorting layer.
+    void RecordInitialState();
+    /// Sets the sorting layer of every sprite of the item and its descendants.
+    void SetSortingLayer(const std::string& name);
+
+    engine::Vec3 initialPosition{};
+    engine::Vec3 initialScale{1, 1, 1};
+    std::string initialSortingLayerName;
+    /// The shrink of the last pick-up, kept (not killed on completion) for rewinding.
+    engine::Tween scaleTween;
+    engine::Ref<engine::Collider2D> paperCollider;
+    float carriedScale = 0.8f;
+    std::string carriedSortingLayerName = "UI";
+
+    static void Reflect(engine::Reflector<CarriedItemActions>& r);
+
+protected:
+    /// Shows the pointer, rewinds the shrink and moves to `to`; `arrived` runs on arrival.
+    void TravelTo(engine::Vec3 to, std::function<void()> arrived);
+};
+
+}  // namespace game

@@ -1,0 +1,263 @@
+#include "engine/anim/AnimController.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/runtime/Screen.h"
+#include "engine/tween/TweenSystem.h"
+#include "game/camera/CameraPan.h"
+#include "game/inventory/CarriedItemProtocol.h"
+#include "game/inventory/InventoryAsset.h"
+#include "game/inventory/InventoryManager.h"
+#include "game/inventory/InventoryMenuManager.h"
+#include "game/inventory/SandboxInventoryActionsKey.h"
+#include "game/inventory/SandboxLogicKey.h"
+#include "game/inventory/SandboxLogicLock.h"
+#include "game/world/SceneSelectionManager.h"
+#include "tests/game/support/GameFixture.h"
+
+namespace game::test {
+namespace {
+
+using engine::Vec3;
+
+constexpr const char* kMenuController = R"({
+  "parameters": [{"name": "IsInventoryOpen", "type": "bool"}, {"name": "ChangeInventory", "type": "trigger"}],
+  "states": [{"name": "Closed", "transitions": [{"to": "Open", "when": ["ChangeInventory", "IsInventoryOpen"]}]},
+             {"name": "Open", "transitions": [{"to": "Closed", "when": ["ChangeInventory", "!IsInventoryOpen"]}]}]
+})";
+
+class InventoryTest : public GameFixture {
+protected:
+    engine::Camera* cam = nullptr;
+    InventoryManager* inv = nullptr;
+    engine::GameObject* dummy = nullptr;
+
+    void SetUp() override {
+        GameFixture::SetUp();
+        engine::Screen::SetResolution(1600, 900, engine::FullScreenMode::Windowed);
+        auto* camObj = Make("Main Camera");
+        camObj->tag("MainCamera");
+        camObj->transform().position({0, 0, -10});
+        cam = camObj->AddComponent<engine::Camera>();
+        cam->orthographicSize(5);
+        auto* selection = Make("SceneSelection");
+        auto* ssm = selection->AddComponent<SceneSelectionManager>();
+        inv = selection->AddComponent<InventoryManager>();
+        ssm->inventoryActions = inv;
+        dummy = Make("dummyInventoryObject");
+        StepFrames(1);
+    }
+
+    struct Key {
+        engine::GameObject* go;
+        SandboxInventoryActionsKey* actions;
+        engine::Collider2D* collider;
+        engine::SpriteRenderer* sprite;
+    };
+    Key MakeKey(const std::string& name, Vec3 at) {
+        auto* go = Make(name);
+        go->transform().position(at);
+        auto* sprite = go->AddComponent<engine::SpriteRenderer>();
+        sprite->sortingLayerName("playground");
+        auto* collider = go->AddComponent<engine::BoxCollider2D>();
+        auto* actions = go->AddComponent<SandboxInventoryActionsKey>();
+        go->AddComponent<SandboxLogicKey>();
+        StepFrames(1);  // started: home recorded, collider found
+        return {go, actions, collider, sprite};
+    }
+    void LeftClick(engine::GameObject& go) { go.GetComponent<IMouseClickActions>()->OnMouseClickObject({}); }
+    void RightClick(engine::GameObject& go) { go.GetComponent<IMouseClickActions>()->OnMouseRightClickObject({}); }
+    Vec3 Viewport(engine::GameObject& go) { return cam->WorldToViewportPoint(go.transform().position()); }
+};
+
+TEST_F(InventoryTest, PutBackIsFullSizeAtOnceAndTravelsToTheLatestHome) {
+    Key key = MakeKey("Key", {-5, 1.5f, 0});
+    LeftClick(*key.go);
+    EXPECT_EQ(inv->inventoryObject.Get(), key.go);
+    EXPECT_FALSE(key.collider->enabled());
+    EXPECT_EQ(key.sprite->sortingLayerName(), "UI");
+    StepSeconds(1.1f);
+    EXPECT_NEAR(key.go->transform().localScale().x, 0.8f, 1e-3);
+    EXPECT_NEAR(Viewport(*key.go).x, 0.95f, 1e-3);
+    EXPECT_NEAR(Viewport(*key.go).y, 0.0725f, 1e-3);
+
+    engine::Cursor::visible(false);  // a camera direction had hidden it
+    RightClick(*key.go);
+    EXPECT_TRUE(engine::Cursor::visible());
+    EXPECT_EQ(inv->inventoryObject.Get(), dummy);
+    StepFrames(1);
+    EXPECT_FLOAT_EQ(key.go->transform().localScale().x, 1) << "full size from the first frame of the return";
+    StepSeconds(0.5f);
+    EXPECT_GT(key.go->transform().position().x, -5.1f) << "still on its way home";
+    EXPECT_EQ(key.sprite->sortingLayerName(), "UI");
+    StepSeconds(0.6f);
+    EXPECT_NEAR(key.go->transform().position().x, -5, 1e-4);
+    EXPECT_EQ(key.sprite->sortingLayerName(), "playground");
+    EXPECT_TRUE(key.collider->enabled());
+
+    key.go->transform().position({2, -1, 0});  // somewhere else before the next pick-up
+    LeftClick(*key.go);
+    StepSeconds(1.1f);
+    RightClick(*key.go);
+    StepSeconds(1.1f);
+    EXPECT_NEAR(key.go->transform().position().x, 2, 1e-4);
+    EXPECT_NEAR(key.go->transform().position().y, -1, 1e-4);
+}
+
+TEST_F(InventoryTest, APickUpWhileCarryingIsRefusedAndLeavesBothItemsAlone) {
+    Key first = MakeKey("Key", {-5, 1.5f, 0});
+    Key second = MakeKey("Other", {3, 0, 0});
+    LeftClick(*first.go);
+    LeftClick(*second.go);
+    EXPECT_TRUE(Logged("SceneSelection, Inventory is full! Can't add new objects."));
+    EXPECT_EQ(inv->inventoryObject.Get(), first.go);
+    EXPECT_TRUE(second.collider->enabled());
+    EXPECT_EQ(second.sprite->sortingLayerName(), "playground");
+    StepSeconds(1.1f);
+    EXPECT_FLOAT_EQ(second.go->transform().position().x, 3);
+}
+
+TEST_F(InventoryTest, RemovingFromAnEmptySlotIsRefusedWithoutSound) {
+    EXPECT_EQ(inv->inventoryObject.Get(), dummy);
+    EXPECT_FALSE(inv->RemoveObjectFromInventory());
+    EXPECT_TRUE(Logged("SceneSelection, Inventory is already empty!"));
+    Key key = MakeKey("Key", {-5, 1.5f, 0});
+    RightClick(*key.go);  // not carried
+    EXPECT_TRUE(key.collider->enabled());
+    EXPECT_FALSE(engine::Tweens::IsTweening(*key.go));
+}
+
+TEST_F(InventoryTest, ACarriedItemKeepsItsScreenPlaceWhileTheCameraMoves) {
+    Key key = MakeKey("Key", {-5, 1.5f, 0});
+    LeftClick(*key.go);
+    StepSeconds(1.1f);
+    EXPECT_TRUE(InventoryManager::objectMovedToInventory);
+    float z = key.go->transform().position().z;
+    for (Vec3 to : {Vec3{4, 2, -10}, Vec3{-7, -3, -10}}) {
+        cam->transform().position(to);
+        StepFrames(1);
+        EXPECT_NEAR(Viewport(*key.go).x, 0.95f, 1e-4);
+        EXPECT_NEAR(Viewport(*key.go).y, 0.0725f, 1e-4);
+        EXPECT_FLOAT_EQ(key.go->transform().position().z, z);
+    }
+}
+
+TEST_F(InventoryTest, PutBackDuringTheFlyInNeverMarksTheEmptySlotArrived) {
+    Key key = MakeKey("Key", {-5, 1.5f, 0});
+    LeftClick(*key.go);
+    StepSeconds(0.3f);
+    RightClick(*key.go);
+    StepSeconds(1.2f);
+    EXPECT_FALSE(InventoryManager::objectMovedToInventory);
+    EXPECT_NEAR(key.go->transform().position().x, -5, 1e-4);
+}
+
+TEST_F(InventoryTest, APlacedKeyStaysOnTheLockAndCannotBeClickedAgain) {
+    Key key = MakeKey("Key", {-5, 1.5f, 0});
+    Key stranger = MakeKey("Stranger", {0, 3, 0});
+    auto* lockObj = Make("Lock");
+    lockObj->transform().position({5, 0.5f, 0});
+    lockObj->AddComponent<engine::SpriteRenderer>();
+    auto* lock = lockObj->AddComponent<SandboxLogicLock>();
+    lock->expectedItem = key.go;
+
+    LeftClick(*lockObj);  // nothing carried
+    LeftClick(*stranger.go);
+    LeftClick(*lockObj);  // the wrong item
+    EXPECT_EQ(inv->inventoryObject.Get(), stranger.go);
+    RightClick(*stranger.go);
+    StepSeconds(1.1f);
+
+    LeftClick(*key.go);
+    StepSeconds(1.1f);
+    LeftClick(*lockObj);
+    EXPECT_EQ(inv->inventoryObject.Get(), dummy);
+    EXPECT_FALSE(lock->isOpen);
+    StepSeconds(1.1f);
+    EXPECT_TRUE(lock->isOpen);
+    EXPECT_TRUE(Logged("Lock, unlocked"));
+    EXPECT_NEAR(key.go->transform().position().x, 5, 1e-4);
+    EXPECT_FLOAT_EQ(key.go->transform().localScale().x, 1);
+    EXPECT_EQ(key.sprite->sortingLayerName(), "playground");
+    EXPECT_FALSE(key.collider->enabled());
+    LeftClick(*key.go);
+    EXPECT_EQ(inv->inventoryObject.Get(), dummy) << "a placed key is not picked up again";
+}
+
+TEST_F(InventoryTest, MenuOpensAndClosesWithEachChangeAndEmptiesLikeARightClick) {
+    auto* menuObj = Make("InventoryMenu");
+    auto* animator = menuObj->AddComponent<engine::AnimatorComponent>();
+    auto parsed = engine::ParseAnimController(kMenuController, "InventoryMenu.json");
+    ASSERT_TRUE(parsed) << parsed.error;
+    animator->SetController(parsed.controller);
+    auto* menu = menuObj->AddComponent<InventoryMenuManager>();
+    menu->inventoryManager = inv;
+    menu->InventoryAnimator = animator;
+
+    menu->MakeInventoryEmpty();  // nothing carried: nothing happens, not even a refusal
+    EXPECT_FALSE(Logged("Inventory is already empty!"));
+    Key key = MakeKey("Key", {-5, 1.5f, 0});
+    LeftClick(*key.go);
+    StepFrames(1);
+    EXPECT_TRUE(animator->GetBool("IsInventoryOpen"));
+    EXPECT_EQ(animator->stateName(), "Open");
+    menu->MakeInventoryEmpty();
+    EXPECT_EQ(inv->inventoryObject.Get(), dummy);
+    StepFrames(1);
+    EXPECT_EQ(animator->stateName(), "Closed");
+    StepSeconds(1.1f);
+    EXPECT_TRUE(key.collider->enabled());
+}
+
+TEST_F(InventoryTest, MenuCanvasFollowsTheWorldSwitchEventsWhileEnabled) {
+    auto* pan = Make("Pan")->AddComponent<CameraPan>();
+    pan->catCamera = cam;
+    auto* crow = Make("CrowCamera")->AddComponent<engine::Camera>();
+    pan->crowCamera = crow;
+    auto* toCat = engine::AssetDatabase::Get().Load<ZeriGameEvent>("data/events/sceneSwitchToCat");
+    auto* toCrow = engine::AssetDatabase::Get().Load<ZeriGameEvent>("data/events/sceneSwitchToCrow");
+    ASSERT_TRUE(toCat && toCrow);
+    auto* menuObj = Make("InventoryMenu");
+    menuObj->SetActive(false);
+    auto* canvas = menuObj->AddComponent<engine::ui::Canvas>();
+    auto* menu = menuObj->AddComponent<InventoryMenuManager>();
+    menu->InventoryCanvas = canvas;
+    menu->sceneSwitchToCat = toCat;
+    menu->sceneSwitchToCrow = toCrow;
+    menuObj->SetActive(true);
+    toCrow->RaiseEvent();
+    EXPECT_EQ(canvas->worldCamera.Get(), crow);
+    toCat->RaiseEvent();
+    EXPECT_EQ(canvas->worldCamera.Get(), cam);
+    menuObj->SetActive(false);
+    toCrow->RaiseEvent();
+    EXPECT_EQ(canvas->worldCamera.Get(), cam) << "a disabled menu no longer listens";
+}
+
+TEST(InventoryAssetTest, OneSlotRuleWithoutTheManager) {
+    InventoryAsset asset;
+    struct Step {
+        bool add;
+        bool result;
+        const char* log;
+    };
+    const Step steps[] = {{false, false, "Inventory is already empty!"}, {true, true, nullptr},
+                          {true, false, "Inventory is full! Can't add new objects."}, {false, true, nullptr}};
+    int i = 0;
+    for (const Step& s : steps) {
+        SCOPED_TRACE(i++);
+        auto before = engine::Log::LastSeq();
+        EXPECT_EQ(s.add ? asset.AddObjectToInventory(nullptr) : asset.RemoveObjectFromInventory(), s.result);
+        auto lines = engine::Log::RecordSince(before);
+        if (s.log) {
+            ASSERT_EQ(lines.size(), 1u);
+            EXPECT_EQ(lines[0].text, s.log);
+        } else {
+            EXPECT_TRUE(lines.empty());
+        }
+    }
+    EXPECT_FALSE(asset.InventoryIsFull);
+}
+
+}  // namespace
+}  // namespace game::test
