@@ -93,6 +93,13 @@ void CameraShakers::Register(std::string name, std::weak_ptr<CameraShaker> shake
     shakers_[std::move(name)] = std::move(shaker);
 }
 
+void CameraShakers::Unregister(std::string_view name, const CameraShaker* shaker) {
+    auto it = shakers_.find(name);
+    if (it == shakers_.end()) return;
+    auto current = it->second.lock();
+    if (!current || current.get() == shaker) shakers_.erase(it);
+}
+
 std::shared_ptr<CameraShaker> CameraShakers::Find(std::string_view name) const {
     auto it = shakers_.find(name);
     return it == shakers_.end() ? nullptr : it->second.lock();

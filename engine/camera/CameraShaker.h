@@ -68,7 +68,13 @@ private:
 /// absent. Registering a name again replaces the old entry (a reloaded scene).
 class CameraShakers {
 public:
+    /// The running engine's registry (emptied when another engine starts); what the camera
+    /// shake components register into and game code shakes through.
+    static CameraShakers& Registry();
+
     void Register(std::string name, std::weak_ptr<CameraShaker> shaker);
+    /// Removes the name only while it still names this shaker (a newer owner keeps it).
+    void Unregister(std::string_view name, const CameraShaker* shaker);
     /// Null when no live shaker has that name.
     std::shared_ptr<CameraShaker> Find(std::string_view name) const;
     /// Shakes the named shaker once; false, with a warning, when there is none.

@@ -22,6 +22,12 @@ void StateDrivenCamera::AddChild(std::string stateName, std::weak_ptr<const Virt
     AddChild(std::move(stateName), [camera]() -> const VirtualCamera* { return camera.lock().get(); });
 }
 
+void StateDrivenCamera::ClearChildren() {
+    children_.clear();
+    live_ = -1;
+    blending_ = false;
+}
+
 const VirtualCamera* StateDrivenCamera::Resolve(int index) const {
     if (index < 0 || index >= ChildCount()) return nullptr;
     const ChildEntry& c = children_[static_cast<std::size_t>(index)];

@@ -27,6 +27,8 @@ public:
     void AddChild(std::string stateName, CameraLookup lookup);
     /// A child owned elsewhere; it drops out of the rig when its owner lets it go.
     void AddChild(std::string stateName, std::weak_ptr<const VirtualCamera> camera);
+    /// Forgets every child and the live one; the next live child is cut to.
+    void ClearChildren();
     int ChildCount() const { return static_cast<int>(children_.size()); }
     /// Child in child order; null for a gone one.
     const VirtualCamera* Child(int index) const;

@@ -7,7 +7,15 @@
 #include "engine/render/RenderTarget.h"
 #include "engine/render/detail/LiveSet.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace engine {
+namespace {
+
+bool SameMatrix(const Mat4& a, const Mat4& b) { return std::equal(std::begin(a.m), std::end(a.m), std::begin(b.m)); }
+
+}  // namespace
 
 Camera::Camera() = default;
 Camera::~Camera() { detail::RemoveLive(this); }
@@ -72,22 +80,52 @@ std::shared_ptr<RenderTarget> Camera::Target() {
     return target_;
 }
 
-Camera2D& Camera::Sync() {
+void Camera::Unrotate() {
+    if (!rotated_) return;
+    rotated_ = false;
+    // Someone else's override written since (a projection blend step) is kept as it is.
+    if (!cam_.HasProjectionOverride() || !SameMatrix(cam_.projectionMatrix(), rotatedProjection_)) return;
+    if (hadOverride_) cam_.projectionMatrix(baseProjection_);
+    else cam_.ResetProjectionMatrix();
+}
+
+Camera2D& Camera::Placed() {
     RenderSystem* rs = RenderSystem::Current();
     cam_.SetScreenSize(rs ? rs->screenWidth() : 1280, rs ? rs->screenHeight() : 720);
     cam_.targetTexture = Target();
     cam_.position = transform().position();
+    Unrotate();
     return cam_;
 }
 
-float Camera::pixelWidth() { return Sync().pixelWidth(); }
-float Camera::pixelHeight() { return Sync().pixelHeight(); }
-Vec3 Camera::WorldToScreenPoint(Vec3 world) { return Sync().WorldToScreenPoint(world); }
-Vec3 Camera::ScreenToWorldPoint(Vec3 screen) { return Sync().ScreenToWorldPoint(screen); }
-Vec3 Camera::WorldToViewportPoint(Vec3 world) { return Sync().WorldToViewportPoint(world); }
-Vec3 Camera::ViewportToWorldPoint(Vec3 viewport) { return Sync().ViewportToWorldPoint(viewport); }
-Ray Camera::ScreenPointToRay(Vec2 screen) { return Sync().ScreenPointToRay(screen); }
-Rect Camera::WorldViewRect() { return Sync().WorldViewRect(); }
+Camera2D& Camera::Sync() {
+    Placed();
+    cam_.position = cam_.position + renderOffset.position;
+    if (renderOffset.rotation != 0.f) {
+        // Turning the view by +r turns the picture by -r about the view centre (camera space).
+        hadOverride_ = cam_.HasProjectionOverride();
+        baseProjection_ = cam_.projectionMatrix();
+        const float a = -renderOffset.rotation * kDeg2Rad;
+        Mat4 turn;
+        turn(0, 0) = std::cos(a);
+        turn(0, 1) = -std::sin(a);
+        turn(1, 0) = std::sin(a);
+        turn(1, 1) = std::cos(a);
+        rotatedProjection_ = baseProjection_ * turn;
+        cam_.projectionMatrix(rotatedProjection_);
+        rotated_ = true;
+    }
+    return cam_;
+}
+
+float Camera::pixelWidth() { return Placed().pixelWidth(); }
+float Camera::pixelHeight() { return Placed().pixelHeight(); }
+Vec3 Camera::WorldToScreenPoint(Vec3 world) { return Placed().WorldToScreenPoint(world); }
+Vec3 Camera::ScreenToWorldPoint(Vec3 screen) { return Placed().ScreenToWorldPoint(screen); }
+Vec3 Camera::WorldToViewportPoint(Vec3 world) { return Placed().WorldToViewportPoint(world); }
+Vec3 Camera::ViewportToWorldPoint(Vec3 viewport) { return Placed().ViewportToWorldPoint(viewport); }
+Ray Camera::ScreenPointToRay(Vec2 screen) { return Placed().ScreenPointToRay(screen); }
+Rect Camera::WorldViewRect() { return Placed().WorldViewRect(); }
 
 void Camera::Render() {
     if (RenderSystem* rs = RenderSystem::Current()) rs->RenderCamera(*this);

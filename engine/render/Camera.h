@@ -18,6 +18,12 @@ namespace engine {
 
 class RenderTarget;
 
+/// What a camera shake adds to a camera's pose in the picture.
+struct CameraRenderOffset {
+    Vec3 position{};       ///< world units
+    float rotation = 0.f;  ///< degrees about the view axis
+};
+
 class Camera : public Component {
 public:
     Camera();
@@ -60,6 +66,11 @@ public:
     float pixelWidth();
     float pixelHeight();
 
+    /// Added to the pose when drawing (Render, Sync, CameraCoreOf) and never to the transform,
+    /// which its owner may set every frame. The point conversions and matrices below leave it
+    /// out, so clicks land where the player aims while the picture shakes.
+    CameraRenderOffset renderOffset;
+
     Vec3 WorldToScreenPoint(Vec3 world);
     Vec3 ScreenToWorldPoint(Vec3 screen);
     Vec3 WorldToViewportPoint(Vec3 world);
@@ -67,17 +78,17 @@ public:
     Ray ScreenPointToRay(Vec2 screen);
     Rect WorldViewRect();
 
-    Mat4 projectionMatrix() { return Sync().projectionMatrix(); }
-    void projectionMatrix(const Mat4& m) { cam_.projectionMatrix(m); }
-    void ResetProjectionMatrix() { cam_.ResetProjectionMatrix(); }
-    Mat4 OrthographicMatrix() { return Sync().OrthographicMatrix(); }
+    Mat4 projectionMatrix() { return Placed().projectionMatrix(); }
+    void projectionMatrix(const Mat4& m) { Unrotate(); cam_.projectionMatrix(m); }
+    void ResetProjectionMatrix() { Unrotate(); cam_.ResetProjectionMatrix(); }
+    Mat4 OrthographicMatrix() { return Placed().OrthographicMatrix(); }
     /// Advanced by the render system each frame on scaled time.
     ProjectionBlender& projectionBlender() { return blender_; }
 
     /// Draws this camera now, into its target or the frame (no-op without a device).
     void Render();
 
-    /// The core camera, placed at the object and sized to the screen.
+    /// The core camera as drawn: placed at the object plus renderOffset, sized to the screen.
     Camera2D& Sync();
 
     void OnEnabled() override;
@@ -85,7 +96,15 @@ public:
     static void Reflect(Reflector<Camera>& r);
 
 private:
+    Camera2D& Placed();  // at the object, without renderOffset
+    void Unrotate();
+
     Camera2D cam_;
+    // The offset's rotation rides on the projection: the override it replaced, and what it wrote.
+    bool rotated_ = false;
+    bool hadOverride_ = false;
+    Mat4 baseProjection_{};
+    Mat4 rotatedProjection_{};
     ProjectionBlender blender_;
     std::string targetName_;
     std::shared_ptr<RenderTarget> target_;
