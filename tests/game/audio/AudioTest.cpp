@@ -4,6 +4,7 @@
 #include "engine/content/ObjectDesc.h"
 #include "engine/content/SceneBuilder.h"
 #include "engine/object/World.h"
+#include "engine/persist/Files.h"
 #include "engine/reflect/Reflection.h"
 #include "game/audio/CreditsMusicController.h"
 #include "game/audio/FinalMusicController.h"
@@ -17,6 +18,8 @@
 #include "game/world/EventEmitterParameterTrigger.h"
 #include "tests/game/support/GameFixture.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -284,6 +287,31 @@ TEST_F(AudioTest, EventEmitterParameterTriggerSetsOnlyAParameterTheEventHas) {
         EXPECT_FLOAT_EQ(WorldSwitch(*music, true), c.target);
     }
     EXPECT_FALSE(EventEmitterParameterTrigger::TriggerParameter(nullptr, "WorldSwitch", 1.f));
+}
+
+TEST_F(AudioTest, BootLoadsEveryBankOfTheGame) {
+    auto text = engine::Files::ReadText(std::string(ZERI_SOURCE_DIR) + "/assets/scenes/Boot.json");
+    ASSERT_TRUE(text.text) << text.error;
+    engine::Value boot;
+    std::string error;
+    ASSERT_TRUE(engine::ParseJson(*text.text, boot, error)) << error;
+    std::vector<std::string> banks;
+    for (const auto& object : boot.Get("objects")->AsList())
+        if (const auto* components = object.Get("components"))
+            for (const auto& c : components->AsList())
+                if (c.Get("type")->AsString() == "SoundBankLoader")
+                    for (const auto& b : c.Get("banks")->AsList()) banks.push_back(b.AsString());
+    ASSERT_FALSE(banks.empty()) << "the boot scene has no SoundBankLoader";
+
+    for (const auto& file : std::filesystem::directory_iterator(std::string(ZERI_SOURCE_DIR) + "/assets/audio/banks")) {
+        std::string name = file.path().filename().string();
+        name = name.substr(0, name.find('.'));
+        EXPECT_NE(std::find(banks.begin(), banks.end(), name), banks.end()) << name << " is never loaded";
+    }
+    auto* loader = Make("Banks")->AddComponent<SoundBankLoader>();
+    loader->banks = banks;
+    StepFrames(1);
+    for (const auto& b : banks) EXPECT_TRUE(audio->IsBankLoaded(b)) << b;
 }
 
 }  // namespace
