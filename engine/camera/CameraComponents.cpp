@@ -166,6 +166,7 @@ void StateDrivenCameraComponent::Bind() {
     bound_ = true;
     rig_.ClearChildren();
     children_.clear();
+    if (!animatedTarget) Log::Warn("{0}: no animatedTarget; no camera becomes live", DebugPath());
     auto add = [this](std::string state, VirtualCameraComponent* cam) {
         Ref<VirtualCameraComponent> ref(cam);
         children_.push_back(ref);

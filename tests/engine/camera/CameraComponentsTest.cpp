@@ -219,5 +219,21 @@ TEST_F(CameraComponentsTest, ARotatedOffsetTurnsTheDrawnViewAndGivesBackAnyProje
     }
 }
 
+TEST_F(CameraComponentsTest, InstructionsBindStatesToCamerasInsteadOfChildNames) {
+    auto* wideCam = wide->GetComponent<VirtualCameraComponent>();
+    auto* closeCam = close->GetComponent<VirtualCameraComponent>();
+    rig->instructions = {{"Close", Ref<VirtualCameraComponent>(wideCam)}, {"Wide", Ref<VirtualCameraComponent>(closeCam)}};
+    rig->Rebind();
+    Step();  // state "Wide": the first live child is cut to
+    EXPECT_EQ(rig->liveChildName(), "Close");
+    ExpectPose(Shown(), {4, 2, -10}, 2.f);
+    shots->SetTrigger("cameraTrigger");
+    Step();
+    EXPECT_EQ(rig->liveChildName(), "Wide");
+    // Blends go by camera names, not states: Close -> Wide is authored as a cut.
+    EXPECT_FALSE(rig->isBlending());
+    ExpectPose(Shown(), {0, 0, -10}, 5.4f);
+}
+
 }  // namespace
 }  // namespace engine
