@@ -12,6 +12,7 @@
 #include "game/audio/LogicMusic.h"
 #include "game/audio/MainMenuSfxManager.h"
 #include "game/audio/MusicUtil.h"
+#include "game/audio/SFXFunctions.h"
 #include "game/audio/SoundBankLoader.h"
 #include "game/core/GameSettings.h"
 #include "game/world/EndOfLevelEvent.h"
@@ -31,12 +32,26 @@ constexpr const char* kLevelMusic = R"({"name": "Music", "components": [
     {"type": "AudioEmitter", "eventPath": "event:/Music/Level1", "playOnStart": true},
     {"type": "LogicMusic", "endOfLevelEvent": {"asset": "data/events/EndOfLevelEvent"}}]})";
 
+// A level holder written the way level code writes one: both naming forms of play methods.
+class LevelTestSFXFunctions : public SFXFunctions<LevelTestSFXFunctions> {
+public:
+    void PlayKeyPickUp() { Play(KeyPickUp); }
+    void Pickup() { Play(pickup); }
+    engine::Ref<engine::AudioEmitter> KeyPickUp;
+    engine::Ref<engine::AudioEmitter> pickup;
+    static void Reflect(engine::Reflector<LevelTestSFXFunctions>& r) {
+        Sound(r, "KeyPickUp", &LevelTestSFXFunctions::KeyPickUp, &LevelTestSFXFunctions::PlayKeyPickUp);
+        Sound(r, "pickup", &LevelTestSFXFunctions::pickup, "Pickup", &LevelTestSFXFunctions::Pickup);
+    }
+};
+
 class AudioTest : public GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
         engine::RegisterAudioTypes();
         audio = &engine::InstallAudioSystem(*engine, /*silent=*/true);
+        engine::TypeRegistry::Get().Component<LevelTestSFXFunctions>("LevelTestSFXFunctions");
     }
 
     engine::GameObject* Build(const std::string& json) {
@@ -218,6 +233,17 @@ TEST_F(AudioTest, FinalMusicPlaysOnIntoTheCreditsAndEndsWithThem) {
     Build(R"({"name": "Credits", "components": [{"type": "CreditsMusicController"}]})");
     StepFrames(1);
     EXPECT_TRUE(engine->scenes().LoadSceneNow("Empty"));
+
+    // Quitting during the credits: the engine's teardown runs the same destroy of the survivor.
+    Build(R"({"name": "OutroMusic", "components": [
+        {"type": "AudioEmitter", "eventPath": "event:/Music/Credits", "playOnStart": true},
+        {"type": "FinalMusicController"}]})");
+    StepFrames(1);
+    ASSERT_TRUE(engine->scenes().LoadSceneNow("Empty"));
+    Build(R"({"name": "Credits", "components": [{"type": "CreditsMusicController"}]})");
+    StepFrames(1);
+    engine.reset();
+    EXPECT_FALSE(FinalMusicController::FinalMusicObject);
 }
 
 TEST_F(AudioTest, SoundHoldersPlayTheirEmittersByTheBoundNames) {
@@ -250,6 +276,22 @@ TEST_F(AudioTest, SoundHoldersPlayTheirEmittersByTheBoundNames) {
              return m;
          },
          [] { return bool(LevelSelectSfxManager::Instance); }},
+        {"PlayKeyPickUp", "event:/Common/PickUp",
+         [](engine::GameObject* go, engine::AudioEmitter* e) {
+             auto* h = static_cast<LevelTestSFXFunctions*>(
+                 engine::TypeRegistry::Get().Find("LevelTestSFXFunctions")->addTo(*go));
+             h->KeyPickUp = e;
+             return h;
+         },
+         [] { return bool(LevelTestSFXFunctions::Instance); }},
+        {"Pickup", "event:/Common/PickUp",
+         [](engine::GameObject* go, engine::AudioEmitter* e) {
+             auto* h = static_cast<LevelTestSFXFunctions*>(
+                 engine::TypeRegistry::Get().Find("LevelTestSFXFunctions")->addTo(*go));
+             h->pickup = e;
+             return h;
+         },
+         [] { return bool(LevelTestSFXFunctions::Instance); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.method);
