@@ -3,6 +3,7 @@
 #include "engine/anim/AnimatorComponent.h"
 #include "engine/anim/ReflectedAnimProperties.h"
 #include "engine/audio/Audio.h"
+#include "engine/camera/CameraComponents.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/RenderSystem.h"
@@ -18,6 +19,7 @@ void RegisterEngineTypes() {
     RegisterTweenTypes();
     RegisterAudioTypes();
     RegisterRenderTypes();
+    RegisterCameraTypes();
     ui::RegisterUiTypes();
 }
 
