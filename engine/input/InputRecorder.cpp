@@ -137,6 +137,8 @@ std::vector<std::string> InputRecorder::Lines() const {
             ++i;
         }
     }
+    // The frames after the last action belong to the session too: a replay plays them out.
+    if (start_ && lastFrame_ > cursor) lines.push_back("wait " + seconds(static_cast<int>(lastFrame_ - cursor)));
     return lines;
 }
 

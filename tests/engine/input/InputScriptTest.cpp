@@ -130,7 +130,8 @@ TEST(InputRecorder, CompactLinesForClicksKeysAndDrags) {
               "wait 0.03\n"
               "drag 0.052083333 0.09259259 0.20833333 0.23148148 0.1\n"
               "wait 0.05\n"
-              "rclick-at 0.00052083333 0.9990741 0.05\n");
+              "rclick-at 0.00052083333 0.9990741 0.05\n"
+              "wait 0.1\n");  // the quiet frames at the end of the session replay too
 }
 
 TEST(InputRecorder, IrregularInputReplaysFrameForFrame) {
