@@ -4,7 +4,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/Screen.h"
 #include "engine/tween/TweenSystem.h"
-#include "game/world/SceneObjectExtensions.h"
 
 namespace game {
 
@@ -19,11 +18,7 @@ void CarriedItemActions::RecordInitialState() {
     if (auto* sprite = GetComponent<engine::SpriteRenderer>()) initialSortingLayerName = sprite->sortingLayerName();
 }
 
-void CarriedItemActions::SetSortingLayer(const std::string& name) {
-    SceneObjectExtensions::RunOnChildrenRecursive(&gameObject(), [&](engine::GameObject& o) {
-        for (auto* sprite : o.GetComponents<engine::SpriteRenderer>()) sprite->sortingLayerName(name);
-    });
-}
+void CarriedItemActions::SetSortingLayer(const std::string& name) { setObjectAndChildsSortingLayer(&gameObject(), name); }
 
 void CarriedItemActions::OnAddToInventory() {
     RecordInitialState();
@@ -36,7 +31,14 @@ void CarriedItemActions::OnAddToInventory() {
 
 void CarriedItemActions::TravelTo(engine::Vec3 to, std::function<void()> arrived) {
     engine::Cursor::visible(true);
-    engine::Tweens::Move(gameObject(), to, kMoveSeconds).SetEase(engine::Ease::OutExpo).OnComplete(std::move(arrived));
+    engine::Ref<CarriedItemActions> self(this);
+    engine::Tweens::Move(gameObject(), to, kMoveSeconds)
+        .SetEase(engine::Ease::OutExpo)
+        .OnComplete([self, to, arrived = std::move(arrived)] {
+            // Exactly home, so that repeated trips never drift by rounding.
+            if (auto* s = self.Get()) s->transform().position(to);
+            if (arrived) arrived();
+        });
     scaleTween.Rewind();
 }
 

@@ -7,6 +7,8 @@
 #include "engine/tween/TweenSystem.h"
 #include "game/inventory/InventoryMenuManager.h"
 
+#include <cmath>
+
 namespace game {
 
 namespace {
@@ -62,10 +64,19 @@ bool InventoryManager::RemoveObjectFromInventory() {
     return true;
 }
 
+bool InventoryManager::carriedItemInSlot() const {
+    auto* item = inventoryObject.Get();
+    auto* cam = engine::Camera::main();
+    if (!inventoryIsFull || !item || !cam) return false;
+    engine::Vec3 p = cam->WorldToViewportPoint(item->transform().position());
+    return std::abs(p.x - kPinnedViewport.x) < 1e-3f && std::abs(p.y - kPinnedViewport.y) < 1e-3f;
+}
+
 void InventoryManager::Reflect(engine::Reflector<InventoryManager>& r) {
     r.Field("inventoryObject", &InventoryManager::inventoryObject)
         .Field("inventoryIsFull", &InventoryManager::inventoryIsFull)
-        .Field("dummyInventoryObject", &InventoryManager::dummyInventoryObject);
+        .Field("dummyInventoryObject", &InventoryManager::dummyInventoryObject)
+        .ReadOnly<bool>("carriedItemInSlot", &InventoryManager::carriedItemInSlot);
 }
 
 }  // namespace game

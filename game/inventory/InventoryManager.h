@@ -26,6 +26,8 @@ public:
     bool AddObjectToInventory(engine::GameObject* obj);
     /// Empties the slot without moving the item; false (logged) when already empty.
     bool RemoveObjectFromInventory();
+    /// Whether a carried item sits on the slot's point of the screen now (for checks and scripts).
+    bool carriedItemInSlot() const;
 
     engine::Ref<engine::GameObject> inventoryObject;
     bool inventoryIsFull = false;
