@@ -142,6 +142,17 @@ TEST_F(InventoryTest, ACarriedItemKeepsItsScreenPlaceWhileTheCameraMoves) {
     }
 }
 
+TEST_F(InventoryTest, PutBackInTheSameFrameAsThePickUpLeavesTheItemAsItWas) {
+    Key key = MakeKey("Key", {-5, 1.5f, 0});
+    key.go->transform().localScale({2, 2, 1});
+    LeftClick(*key.go);
+    RightClick(*key.go);  // before the shrink or the fly-in has moved anything
+    StepSeconds(1.2f);
+    EXPECT_FLOAT_EQ(key.go->transform().localScale().x, 2);
+    EXPECT_FLOAT_EQ(key.go->transform().position().x, -5);
+    EXPECT_TRUE(key.collider->enabled());
+}
+
 TEST_F(InventoryTest, PutBackDuringTheFlyInNeverMarksTheEmptySlotArrived) {
     Key key = MakeKey("Key", {-5, 1.5f, 0});
     LeftClick(*key.go);
