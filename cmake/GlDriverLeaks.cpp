@@ -1,3 +1,4 @@
+// Compiled into sanitizer builds of the game and into every test executable (cmake/, app/, tests/).
 // The GL driver keeps a few allocations for the life of the process and unloads itself
 // before the leak check runs, which leaves them unattributable. Keeping the driver mapped
 // lets the check name it, and its own allocations are then not ours to report.
