@@ -5,7 +5,8 @@
 #include <dlfcn.h>
 
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:swrast_dri.so\nleak:libLLVM\nleak:libgallium\n";
+    // Under X, SDL talks to the session bus, whose library keeps a buffer for the process.
+    return "leak:swrast_dri.so\nleak:libLLVM\nleak:libgallium\nleak:libdbus-1.so\n";
 }
 
 namespace {
