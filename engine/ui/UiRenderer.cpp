@@ -98,7 +98,9 @@ private:
         // Found once: looking through the content folders every frame would touch the disk.
         auto it = paths_.find(sprite);
         if (it == paths_.end()) {
+            // Named like every other sprite ("art/common/ui_button"), or with ".png".
             std::string found = sprite.front() == '/' ? std::string() : AssetRoots::Resolve(sprite);
+            if (found.empty() && sprite.front() != '/') found = AssetRoots::Resolve(sprite + ".png");
             it = paths_.emplace(sprite, found.empty() ? sprite : found).first;
         }
         auto t = textures_.Get(it->second);
