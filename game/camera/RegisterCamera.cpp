@@ -2,6 +2,7 @@
 
 #include "engine/reflect/TypeRegistry.h"
 #include "game/camera/CameraPan.h"
+#include "game/camera/RegisterDirections.h"
 
 namespace game {
 
@@ -10,6 +11,7 @@ void RegisterCamera() {
     r.Enum<PanMethod>("PanMethod", {{"LINEAR", 0}, {"SMOOTH_DAMP", 1}});
     r.Enum<LevelLayout>("LevelLayout", {{"Vertical", 0}, {"Horizontal", 1}});
     r.Component<CameraPan>("CameraPan");
+    RegisterDirections();
 }
 
 }  // namespace game
