@@ -423,22 +423,22 @@ private:
 
     void Behaviour(const json& b, const std::string& where, AnimState& s) {
         if (!b.is_object()) Fail(where, "must be an object");
-        AnimBehaviourSpec spec;
-        spec.type = String(b, "type", where);
+        AnimBehaviourSpec def;
+        def.type = String(b, "type", where);
         const StateBehaviourRegistry& reg = options_.behaviours ? *options_.behaviours : StateBehaviourRegistry::Global();
-        const StateBehaviourRegistry::Factory* f = reg.Find(spec.type);
-        if (!f) Fail(Join(where, "type"), "no state behaviour type named '" + spec.type + "'");
-        spec.factory = *f;
-        auto probe = StateBehaviourRegistry::Make(spec.factory, spec.type);
-        if (!probe) Fail(Join(where, "type"), "the factory of '" + spec.type + "' made nothing");
+        const StateBehaviourRegistry::Factory* f = reg.Find(def.type);
+        if (!f) Fail(Join(where, "type"), "no state behaviour type named '" + def.type + "'");
+        def.factory = *f;
+        auto probe = StateBehaviourRegistry::Make(def.factory, def.type);
+        if (!probe) Fail(Join(where, "type"), "the factory of '" + def.type + "' made nothing");
         for (auto it = b.begin(); it != b.end(); ++it) {
             if (it.key() == "type") continue;
             std::string w = Join(where, it.key());
             AnimFieldValue v = Arg(it.value(), w);
-            if (!probe->SetField(it.key(), v)) Fail(w, "'" + spec.type + "' has no such field of this type");
-            spec.fields.emplace_back(it.key(), std::move(v));
+            if (!probe->SetField(it.key(), v)) Fail(w, "'" + def.type + "' has no such field of this type");
+            def.fields.emplace_back(it.key(), std::move(v));
         }
-        s.behaviours.push_back(std::move(spec));
+        s.behaviours.push_back(std::move(def));
     }
 
     AnimTransition Transition(const json& j, const std::string& where, const AnimLayer& layer, bool anyState) {

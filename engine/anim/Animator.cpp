@@ -64,10 +64,10 @@ void Animator::SetController(std::shared_ptr<const AnimController> controller) {
     for (std::size_t l = 0; l < controller_->layers.size(); ++l) {
         const auto& states = controller_->layers[l].states;
         for (std::size_t s = 0; s < states.size(); ++s) {
-            for (const auto& spec : states[s].behaviours) {
-                auto b = StateBehaviourRegistry::Make(spec.factory, spec.type);
+            for (const auto& def : states[s].behaviours) {
+                auto b = StateBehaviourRegistry::Make(def.factory, def.type);
                 if (!b) continue;
-                for (const auto& [field, value] : spec.fields) (void)b->SetField(field, value);
+                for (const auto& [field, value] : def.fields) (void)b->SetField(field, value);
                 behaviours_.push_back({static_cast<int>(l), static_cast<int>(s), std::move(b)});
             }
         }

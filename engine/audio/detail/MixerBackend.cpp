@@ -39,15 +39,15 @@ public:
             seconds = 1.f;
             return next_++;
         }
-        SDL_AudioSpec spec;
+        SDL_AudioSpec format;
         Uint8* buf = nullptr;
         Uint32 len = 0;
-        if (!SDL_LoadWAV_RW(rw, 1, &spec, &buf, &len)) {
+        if (!SDL_LoadWAV_RW(rw, 1, &format, &buf, &len)) {
             error = std::string("cannot read ") + path + ": " + SDL_GetError();
             return -1;
         }
-        int frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
-        seconds = frameBytes > 0 && spec.freq > 0 ? static_cast<float>(len / frameBytes) / spec.freq : 0.f;
+        int frameBytes = SDL_AUDIO_BITSIZE(format.format) / 8 * format.channels;
+        seconds = frameBytes > 0 && format.freq > 0 ? static_cast<float>(len / frameBytes) / format.freq : 0.f;
         SDL_FreeWAV(buf);
         return next_++;
     }
