@@ -229,6 +229,25 @@ TEST_F(DirectionTest, DictionariesAreBuiltOnFirstEnableAndStopAtADuplicate) {
     }
 }
 
+// How a level's director is declared: its variant and its own name for the state controller.
+struct Level9CameraDirector : CameraDirector {
+    Level9CameraDirector() : CameraDirector(DirectionVariant::AuthoredFraming) {}
+    static void Reflect(engine::Reflector<Level9CameraDirector>& r) { ReflectController(r, "Level9StateController"); }
+};
+
+TEST_F(DirectionTest, LevelDirectorsKeepTheSharedFieldsUnderTheirOwnControllerName) {
+    auto& registry = engine::TypeRegistry::Get();
+    registry.Component<Level9CameraDirector, CameraDirector>("Level9CameraDirector");
+    const engine::TypeInfo* info = registry.Find("Level9CameraDirector");
+    ASSERT_NE(info, nullptr);
+    for (const char* field : {"Level9StateController", "StateController", "CameraDirectionStyles", "StateDrivenCamera"}) {
+        SCOPED_TRACE(field);
+        EXPECT_NE(info->FindField(field), nullptr);
+    }
+    auto* d = Make("Level 9")->AddComponent<Level9CameraDirector>();
+    EXPECT_EQ(d->directionVariant, DirectionVariant::AuthoredFraming);
+}
+
 TEST(RigFollow, SizeStopsAtTheLargestAndTheViewStaysInTheRegion) {
     struct Case {
         const char* name;
