@@ -4,6 +4,7 @@
 #include "game/camera/RegisterCamera.h"
 #include "game/core/RegisterCore.h"
 #include "game/inventory/RegisterInventory.h"
+#include "game/levels/level1/RegisterLevel1.h"
 #include "game/presentation/RegisterPresentation.h"
 #include "game/ui/RegisterUi.h"
 #include "game/world/RegisterWorld.h"
@@ -18,6 +19,7 @@ void RegisterGame() {
     RegisterPresentation();
     RegisterUi();
     RegisterAudio();
+    RegisterLevel1();
 }
 
 }  // namespace game

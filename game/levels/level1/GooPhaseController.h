@@ -1,0 +1,35 @@
+#pragma once
+// Counts the goo blobs left in two phases: when phase one's blobs are gone, phase two's objects
+// come in with their own count; when those are gone too, the monster is doomed.
+// Authored: PhaseOneObjects, PhaseTwoObjects, NumberOfGoosInPhaseOne, NumberOfGoosInPhaseTwo (>= 1).
+// Editor-bound: StartPhaseOne.
+
+#include "game/world/ExtendedBehavior.h"
+
+namespace game {
+
+class GooPhaseController : public ExtendedBehavior {
+public:
+    /// Set when it starts.
+    static inline engine::Ref<GooPhaseController> Instance;
+
+    /// AuthoringError when NumberOfGoosInPhaseTwo < 1.
+    void OnStarted() override;
+
+    int RemainedGoos() const { return remainedGoos; }
+    /// Stores the count; 0 in phase one starts phase two, 0 in phase two logs "NOW MONSTER IS DOOMED".
+    void RemainedGoos(int count);
+    void StartPhaseOne();
+    void StartPhaseTwo();
+
+    engine::Ref<engine::GameObject> PhaseOneObjects;
+    engine::Ref<engine::GameObject> PhaseTwoObjects;
+    int NumberOfGoosInPhaseOne = 0;
+    int NumberOfGoosInPhaseTwo = 1;
+    bool FirstPhaseFinished = false;
+    int remainedGoos = 0;
+
+    static void Reflect(engine::Reflector<GooPhaseController>& r);
+};
+
+}  // namespace game

@@ -1,0 +1,42 @@
+#include "game/levels/level1/LogicCat.h"
+
+#include "engine/content/SceneBuilder.h"
+#include "engine/log/Log.h"
+#include "engine/reflect/Reflector.h"
+#include "game/audio/LogicMusic.h"
+#include "game/levels/level1/Level1Staging.h"
+#include "game/world/SceneSwitchPostEffect.h"
+
+namespace game {
+
+void LogicCat::OnMouseClickObject(engine::RaycastHit2D) {
+    if (auto* music = LogicMusic::Instance.Get()) music->ChangeMusicToCat();
+    if (auto* tv = tvCatSoundEvent.Get()) tv->RaiseEvent();
+    if (auto* sw = SceneSwitchPostEffect::Instance.Get()) sw->TriggerTransition();
+    WaitAndThenDo(2, [] { engine::Log::Info("done transition"); });
+    if (firstTimeTransition) {
+        firstTimeTransition = false;
+        if (auto* group = inkAndCup.Get()) group->SetActive(true);
+        return;
+    }
+    if (auto* manager = puzzleManager.Get())
+        if (auto* actions = manager->GetComponent<ISceneSwitchActions>()) actions->OnCrowToCatSwitch();
+}
+
+void LogicCat::PlayCatEnteranceAudio() { Level1Staging::Play(eventEmitter); }
+
+void LogicCat::InstantiateInkAndCup() {
+    if (auto* group = inkAndCup.Get()) engine::SceneBuilder::Clone(group->world(), *group, group->parent());
+}
+
+void LogicCat::Reflect(engine::Reflector<LogicCat>& r) {
+    r.Field("inkAndCup", &LogicCat::inkAndCup)
+        .Field("puzzleManager", &LogicCat::puzzleManager)
+        .Field("eventEmitter", &LogicCat::eventEmitter)
+        .Field("tvCatSoundEvent", &LogicCat::tvCatSoundEvent)
+        .Field("firstTimeTransition", &LogicCat::firstTimeTransition)
+        .Method("PlayCatEnteranceAudio", &LogicCat::PlayCatEnteranceAudio)
+        .Method("InstantiateInkAndCup", &LogicCat::InstantiateInkAndCup);
+}
+
+}  // namespace game
