@@ -31,12 +31,12 @@ std::vector<std::string> BankNames() {
 
 /// Frames of a WAV sample, -1 when unreadable.
 long Frames(const fs::path& path) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec format;
     Uint8* buf = nullptr;
     Uint32 len = 0;
-    if (!SDL_LoadWAV(path.string().c_str(), &spec, &buf, &len)) return -1;
+    if (!SDL_LoadWAV(path.string().c_str(), &format, &buf, &len)) return -1;
     SDL_FreeWAV(buf);
-    return static_cast<long>(len / (SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels));
+    return static_cast<long>(len / (SDL_AUDIO_BITSIZE(format.format) / 8 * format.channels));
 }
 
 fs::path SamplePath(const std::string& rel) {
