@@ -92,6 +92,7 @@ TEST_F(Level1CharactersTest, TheCrowRefusesClicksDuringItsSwitchAndRaisesTheTvEv
 
 TEST_F(Level1CharactersTest, TheDoorOpensOnceAndLetsTheCatInWhichBringsTheInkOnItsFirstSwitch) {
     auto* catCollider = cat->GetComponent<engine::PolygonCollider2D>();
+    door->glowDoorStart();
     Click(*door);
     StepSeconds(1);
     Click(*door);
@@ -104,6 +105,7 @@ TEST_F(Level1CharactersTest, TheDoorOpensOnceAndLetsTheCatInWhichBringsTheInkOnI
     EXPECT_TRUE(catCollider->enabled()) << "a cat without an entrance clip is clickable at once";
     StepSeconds(5);
     EXPECT_EQ(director->Count("FrameOnCatAndDoor"), 1);
+    EXPECT_FALSE(door->doorGlowTween.IsValid()) << "the glow ends at its next loop step once the cat comes in";
 
     for (int visit = 0; visit < 3; ++visit) {
         SCOPED_TRACE(visit + 1);
