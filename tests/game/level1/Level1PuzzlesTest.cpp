@@ -1,4 +1,7 @@
 #include "engine/anim/AnimController.h"
+#include "engine/content/AssetDatabase.h"
+#include "engine/content/SceneBuilder.h"
+#include "engine/script/EngineTypes.h"
 #include "engine/object/World.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/PolygonCollider2D.h"
@@ -259,6 +262,40 @@ TEST_F(Level1PuzzlesTest, TwoPhaseOneBlobsBringPhaseTwoAndItsLastBlobDoomsTheMon
     EXPECT_FALSE(Logged("NOW MONSTER IS DOOMED"));
     LeftClick(*blobs[2]);
     EXPECT_TRUE(Logged("NOW MONSTER IS DOOMED"));
+}
+
+TEST_F(Level1PuzzlesTest, AnAuthoredDrawingPuzzleIsSolvedAndTheCrowBecomesClickable) {
+    engine::RegisterEngineTypes();
+    auto* tpl = engine::AssetDatabase::Get().Load<engine::ObjectTemplate>("level1/DrawingPuzzle");
+    ASSERT_TRUE(tpl);
+    auto* root = engine::SceneBuilder::Instantiate(engine->world(), *tpl);
+    ASSERT_TRUE(root);
+    StepFrames(1);
+    auto* puzzle = root->GetComponent<PaperPuzzle>();
+    ASSERT_EQ(puzzle->crowDrawingPieces.size(), 3u);
+    auto* crowCollider = puzzle->crow->GetComponent<engine::PolygonCollider2D>();
+    for (int i = 1; i <= 3; ++i) {
+        SCOPED_TRACE(i);
+        auto* holder = root->FindChild("Placeholder" + std::to_string(i));
+        ASSERT_TRUE(holder);
+        auto* piece = holder->GetComponent<LogicCrowDrawingPlaceHolder>()->paper.Get();
+        ASSERT_TRUE(piece);
+        LeftClick(*piece);
+        StepSeconds(1.1f);
+        LeftClick(*holder);
+        StepSeconds(1.1f);
+    }
+    EXPECT_TRUE(puzzle->paperPuzzleSolved);
+    ASSERT_TRUE(root->FindChild("Piece1")) << "out of the drawer";
+    EXPECT_FALSE(root->FindChild("Drawer/Piece1"));
+    StepSeconds(2.1f);
+    EXPECT_FALSE(root->FindChild("Piece1")) << "faded out and gone";
+    StepSeconds(7.8f);  // 7 s to the fly-in, then 3 s after its (empty) clip
+    EXPECT_FALSE(crowCollider->enabled());
+    EXPECT_EQ(director->Count("ZoomOutFromCrow"), 0);
+    StepSeconds(0.2f);
+    EXPECT_TRUE(crowCollider->enabled());
+    EXPECT_EQ(director->Count("ZoomOutFromCrow"), 1);
 }
 
 }  // namespace
