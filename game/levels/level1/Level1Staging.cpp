@@ -4,13 +4,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/Engine.h"
 #include "engine/tween/TweenSystem.h"
-#include "game/levels/level1/ILevel1CameraDirector.h"
-
-// The target framing is being written beside this level; until it is in, framings end at once.
-#if __has_include("game/camera/TrackTargets.h")
 #include "game/camera/TrackTargets.h"
-#define LEVEL1_HAS_TRACK_TARGETS 1
-#endif
+#include "game/levels/level1/ILevel1CameraDirector.h"
 
 namespace game {
 
@@ -50,7 +45,6 @@ engine::Tween Level1Staging::FadeSpriteAlpha(engine::GameObject* go, float to, f
 }
 
 void Level1Staging::FrameWithMainCamera(engine::GameObject* frame, float seconds, std::function<void()> done) {
-#ifdef LEVEL1_HAS_TRACK_TARGETS
     auto* cam = engine::Camera::main();
     auto* framing = cam ? cam->gameObject().GetComponent<TrackTargets>() : nullptr;
     if (!framing || !frame) {
@@ -58,11 +52,6 @@ void Level1Staging::FrameWithMainCamera(engine::GameObject* frame, float seconds
         return;
     }
     framing->lockCameraToFrame(frame, seconds, std::move(done));
-#else
-    (void)frame;
-    (void)seconds;
-    if (done) done();
-#endif
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/Screen.h"
+#include "game/camera/TrackTargets.h"
 #include "game/inventory/InventoryManager.h"
 #include "game/levels/level1/GooPhaseController.h"
 #include "game/levels/level1/InkTeacupPuzzle.h"
@@ -262,6 +263,44 @@ TEST_F(Level1PuzzlesTest, TwoPhaseOneBlobsBringPhaseTwoAndItsLastBlobDoomsTheMon
     EXPECT_FALSE(Logged("NOW MONSTER IS DOOMED"));
     LeftClick(*blobs[2]);
     EXPECT_TRUE(Logged("NOW MONSTER IS DOOMED"));
+}
+
+constexpr const char* kHandsController = R"({
+  "parameters": [{"name": "crow monster appear", "type": "trigger"}],
+  "states": [{"name": "Hidden", "transitions": [{"to": "Shown", "when": ["crow monster appear"]}]}, {"name": "Shown"}]
+})";
+
+TEST_F(Level1PuzzlesTest, EditorBoundFramingsRunTheirNextStepOnceTheCameraHasArrived) {
+    engine::Camera::main()->gameObject().AddComponent<TrackTargets>();
+    auto* window = Make("Window");
+    window->transform().position({3, 2, 0});
+    window->AddComponent<engine::SpriteRenderer>();
+    auto* hands = Make("Hands");
+    auto* animator = hands->AddComponent<engine::AnimatorComponent>();
+    auto parsed = engine::ParseAnimController(kHandsController, "Hands.json");
+    ASSERT_TRUE(parsed.controller) << parsed.error;
+    animator->SetController(parsed.controller);
+    auto* paper = Make("PaperPuzzle")->AddComponent<PaperPuzzle>();
+    paper->cameraLockOnCrowFrame = window;
+    auto* ink = Make("InkTeacupPuzzle")->AddComponent<InkTeacupPuzzle>();
+    ink->cameraLockOnZeriFrame = window;
+    ink->crowMonsters = hands;
+    StepFrames(1);
+
+    // One framing at a time: the main camera's framing keeps only the latest completion.
+    paper->lockCameraToWindow();
+    StepSeconds(1.9f);
+    EXPECT_FALSE(Logged("Time for crow to come in!!!"));
+    StepSeconds(8);  // the framing follows its target, so it may take longer than its 2 s
+    EXPECT_EQ(CountLogged("Time for crow to come in!!!"), 1);
+    EXPECT_NEAR(engine::Camera::main()->transform().position().x, 3, 1e-3);
+
+    window->transform().position({-3, 0, 0});
+    ink->cameraLockOnZeri();
+    StepSeconds(1.9f);
+    EXPECT_EQ(animator->stateName(), "Hidden");
+    StepSeconds(8);
+    EXPECT_EQ(animator->stateName(), "Shown");
 }
 
 TEST_F(Level1PuzzlesTest, AnAuthoredDrawingPuzzleIsSolvedAndTheCrowBecomesClickable) {
