@@ -4,6 +4,7 @@
 #include "game/levels/level1/GooPhaseController.h"
 #include "game/levels/level1/InkTeacupPuzzle.h"
 #include "game/levels/level1/InventoryActionsCrowDrawing.h"
+#include "game/levels/level1/Level1CameraDirector.h"
 #include "game/levels/level1/Level1Intro.h"
 #include "game/levels/level1/Level1SFXFunctions.h"
 #include "game/levels/level1/LogicBlueInk.h"
@@ -49,6 +50,7 @@ void RegisterLevel1() {
     r.Component<LogicCrow, ExtendedBehavior>("LogicCrow");
     r.Component<Level1Intro, ExtendedBehavior>("Level1Intro");
     r.Component<LogicLevel1IntroSketch, ExtendedBehavior>("LogicLevel1IntroSketch");
+    r.Component<Level1CameraDirector, CameraDirector>("Level1CameraDirector");
 }
 
 }  // namespace game

@@ -1,0 +1,121 @@
+#include "game/levels/level1/Level1CameraDirector.h"
+
+#include "engine/reflect/Reflector.h"
+#include "engine/render/Camera.h"
+#include "engine/runtime/Engine.h"
+#include "game/camera/CameraPan.h"
+#include "game/core/GameSettings.h"
+
+namespace game {
+
+void Level1CameraDirector::OnCreated() {
+    CameraDirector::OnCreated();
+    Instance = this;
+}
+
+void Level1CameraDirector::Flip(const char* boolean) {
+    if (auto* controller = StateController.Get()) controller->SetBool(boolean, true);
+}
+
+void Level1CameraDirector::Place(engine::VirtualCameraComponent* camera) {
+    engine::Camera* main = engine::Camera::main();
+    if (!camera || !main) return;
+    camera->transform().position(main->transform().position());
+    camera->orthographicSize = main->orthographicSize();
+}
+
+void Level1CameraDirector::StartDirection() {
+    if (auto* pan = CameraPan::instance.Get()) pan->CameraDirectionStarted();
+}
+
+void Level1CameraDirector::EndDirectionAfter(float seconds) {
+    WaitAndThenDo(seconds, [] {
+        if (auto* pan = CameraPan::instance.Get()) pan->CameraDirectionEnded();
+    });
+}
+
+void Level1CameraDirector::ZoomOUtFromLevel1Intro(std::function<void()> actionOnComplete) {
+    PerformCameraDirection(FrameIndex::DIRECTION_1, std::move(actionOnComplete));
+}
+
+void Level1CameraDirector::ZoomOUtFromLevel1Intro() {
+    Flip("Level1StartToFreemovemnet");
+    EndDirectionAfter(kIntroFreeMoveSeconds);
+}
+
+void Level1CameraDirector::SketchDissolved() { Flip("SketchDissolved"); }
+
+void Level1CameraDirector::CrowIntroZoomIn() {
+    StartDirection();
+    Place(IntroZoonOutVirtualCamera.Get());
+    Flip("CrowIntro");
+}
+
+void Level1CameraDirector::ZoomOutFromCrow() {
+    Flip("ZoomOutFromCrow");
+    EndDirectionAfter(kZoomOutFromCrowSeconds);
+}
+
+void Level1CameraDirector::CrowWorldZoomOnZeri() {
+    StartDirection();
+    Place(ZoomOUtFromCrowVirtualCamera.Get());
+    Flip("CrowWorldZoomOnZeri");
+    WaitAndThenDo(kZoomOnZeriSeconds, [this] { CrowWorldZoomOut(); });
+}
+
+void Level1CameraDirector::CrowWorldZoomOut() {
+    Flip("CrowWorldZoomOut");
+    EndDirectionAfter(kCrowWorldZoomOutSeconds);
+}
+
+void Level1CameraDirector::FrameOnCatAndDoor() {
+    StartDirection();
+    Place(CrowWorldZoomOutVirtualCamera.Get());
+    Flip("FrameOnCatAndDoor");
+    EndDirectionAfter(kFrameOnCatAndDoorSeconds);
+}
+
+void Level1CameraDirector::ZoomOnHandsDisappearance() {
+    StartDirection();
+    Place(FrameOnCatAndDoorVirtualCamera.Get());
+    Flip("ZoomOnHandsDisappearance");
+    WaitAndThenDo(kHandsDisappearanceSeconds, [this] { ConclusionZoomIn(); });
+}
+
+void Level1CameraDirector::ConclusionZoomIn() {
+    StartDirection();
+    Place(FrameOnCatAndDoorVirtualCamera.Get());
+    Flip("ConclusionZoomIn");
+    if (auto* settings = GameSettings::Instance()) {
+        settings->lastSolvedLevelName = engine::Engine::Get().scenes().activeSceneName();
+        settings->SaveToJson();
+    }
+    WaitAndThenDo(kLogoSeconds, [this] {
+        if (auto* logo = zeriLogo.Get()) logo->SetActive(true);
+    });
+    WaitAndThenDo(kLevelEndSeconds, [this] {
+        if (auto* end = LevelEndEvent.Get()) end->RaiseEvent();
+    });
+}
+
+void Level1CameraDirector::Reflect(engine::Reflector<Level1CameraDirector>& r) {
+    using C = Level1CameraDirector;
+    ReflectController(r, "Level1StateController");
+    r.Field("LevelEndEvent", &C::LevelEndEvent)
+        .Field("zeriLogo", &C::zeriLogo)
+        .Field("IntroZoonOutVirtualCamera", &C::IntroZoonOutVirtualCamera)
+        .Field("ZoomOUtFromCrowVirtualCamera", &C::ZoomOUtFromCrowVirtualCamera)
+        .Field("CrowWorldZoomOutVirtualCamera", &C::CrowWorldZoomOutVirtualCamera)
+        .Field("FrameOnCatAndDoorVirtualCamera", &C::FrameOnCatAndDoorVirtualCamera)
+        .Method("ZoomOUtFromLevel1Intro", static_cast<void (C::*)()>(&C::ZoomOUtFromLevel1Intro))
+        .Method("SketchDissolved", &C::SketchDissolved)
+        .Method("CrowIntroZoomIn", &C::CrowIntroZoomIn)
+        .Method("ZoomOutFromCrow", &C::ZoomOutFromCrow)
+        .Method("CrowWorldZoomOnZeri", &C::CrowWorldZoomOnZeri)
+        .Method("CrowWorldZoomOut", &C::CrowWorldZoomOut)
+        .Method("FrameOnCatAndDoor", &C::FrameOnCatAndDoor)
+        .Method("ZoomOnHandsDisappearance", &C::ZoomOnHandsDisappearance)
+        .Method("ConclusionZoomIn", &C::ConclusionZoomIn);
+}
+
+}  // namespace game
