@@ -61,7 +61,9 @@ TEST_F(Level1IntroTest, TheIntroPlaysOnceWhateverIsClickedAndWhen) {
         for (float at : c.clicksAt) {
             StepSeconds(at - now);
             now = at;
-            if (dissolving) EXPECT_FALSE(ssm->PlayerInteractionAllowed()) << "the gate stays closed through the dissolve";
+            if (dissolving) {
+                EXPECT_FALSE(ssm->PlayerInteractionAllowed()) << "the gate stays closed through the dissolve";
+            }
             sketch->OnMouseClickObject({});
             dissolving = true;
         }
