@@ -27,7 +27,7 @@ endfunction()
 
 # tests/<tree>/<name>/*.cpp -> <tree>_<name>_tests, linked with the given targets.
 function(test_module tree name)
-  cmake_parse_arguments(T "" "" "LINK" ${ARGN})
+  cmake_parse_arguments(T "GL" "" "LINK" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tests/${tree}/${name}/*.cpp")
   if(NOT srcs)
     return()
@@ -37,6 +37,9 @@ function(test_module tree name)
   target_include_directories(${exe} PRIVATE "${CMAKE_SOURCE_DIR}")
   target_link_libraries(${exe} PRIVATE ${T_LINK} GTest::gtest GTest::gmock zeri_test_main)
   target_compile_definitions(${exe} PRIVATE ZERI_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
-  gtest_discover_tests(${exe} TEST_PREFIX "${tree}.${name}." DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+  if(T_GL)
+    target_sources(${exe} PRIVATE "${CMAKE_SOURCE_DIR}/cmake/NoLeakCheckForGl.cpp")
+  endif()
+  # The test main sets the offscreen video and dummy audio drivers.
+  gtest_discover_tests(${exe} TEST_PREFIX "${tree}.${name}." DISCOVERY_TIMEOUT 60)
 endfunction()
