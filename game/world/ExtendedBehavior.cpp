@@ -2,10 +2,10 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/physics/Layers.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/core/AuthoringError.h"
 #include "game/world/SceneLayerNames.h"
 #include "game/world/SceneObjectExtensions.h"
-#include "game/world/SortingLayerHook.h"
 
 namespace game {
 
@@ -51,7 +51,9 @@ void ExtendedBehavior::setObjectAndChildsLayer(engine::GameObject* obj, const st
 
 void ExtendedBehavior::setObjectAndChildsSortingLayer(engine::GameObject* obj, const std::string& sortingLayerName) {
     if (!obj) throw AuthoringError("setObjectAndChildsSortingLayer: no object");
-    SceneObjectExtensions::RunOnChildrenRecursive(obj, [&](engine::GameObject& o) { SetSpriteSortingLayer(o, sortingLayerName); });
+    SceneObjectExtensions::RunOnChildrenRecursive(obj, [&](engine::GameObject& o) {
+        if (auto* sprite = o.GetComponent<engine::SpriteRenderer>()) sprite->sortingLayerName(sortingLayerName);
+    });
 }
 
 }  // namespace game

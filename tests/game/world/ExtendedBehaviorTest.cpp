@@ -1,6 +1,7 @@
 #include "game/world/ExtendedBehavior.h"
 
 #include "engine/physics/Layers.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/world/SceneObjectExtensions.h"
 #include "tests/game/support/GameFixture.h"
 
@@ -65,6 +66,19 @@ TEST_F(ExtendedBehaviorTest, LayerChangesReachInactiveDescendants) {
     EXPECT_EQ(order, (std::vector<std::string>{"Root", "Child", "Grandchild"}));
     SceneObjectExtensions::RunOnChildrenRecursive(nullptr, [&](engine::GameObject&) { order.push_back("x"); });
     EXPECT_EQ(order.size(), 3u);
+}
+
+TEST_F(ExtendedBehaviorTest, SortingLayerReachesOnlyTheSpritesOfTheTree) {
+    auto* root = Make("Item");
+    auto* bare = engine->world().CreateObject("Bare", root);
+    auto* shadow = engine->world().CreateObject("Shadow", bare);
+    shadow->SetActive(false);
+    auto* rootSprite = root->AddComponent<engine::SpriteRenderer>();
+    auto* shadowSprite = shadow->AddComponent<engine::SpriteRenderer>();
+    ExtendedBehavior::setObjectAndChildsSortingLayer(root, "UI");
+    EXPECT_EQ(rootSprite->sortingLayerName(), "UI");
+    EXPECT_EQ(shadowSprite->sortingLayerName(), "UI");  // inactive descendants too
+    EXPECT_EQ(bare->GetComponent<engine::SpriteRenderer>(), nullptr);
 }
 
 TEST_F(ExtendedBehaviorTest, ResetTransform) {
