@@ -10,6 +10,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -81,6 +82,10 @@ bool PlayScriptRunner::LoadFile(const std::string& path, std::string& error) {
 void PlayScriptRunner::LoadText(const std::string& text, std::string name) {
     name_ = std::move(name);
     lines_.clear();
+    Append(text, name_, 0);
+}
+
+void PlayScriptRunner::Append(const std::string& text, const std::string& file, int depth) {
     std::istringstream in(text);
     std::string raw;
     int n = 0;
@@ -88,10 +93,30 @@ void PlayScriptRunner::LoadText(const std::string& text, std::string name) {
         ++n;
         std::vector<std::string> words;
         if (!SplitScriptLine(raw, words)) {
-            lines_.push_back({n, raw, {"<unclosed quote>"}});
+            lines_.push_back({file, n, raw, {}, "unclosed quote"});
             continue;
         }
-        if (!words.empty()) lines_.push_back({n, raw, std::move(words)});
+        if (words.empty()) continue;
+        if (words[0] != "include") {
+            lines_.push_back({file, n, raw, std::move(words), {}});
+            continue;
+        }
+        // Shared opening steps: the included lines play here, each reported under its own file.
+        if (words.size() != 2) {
+            lines_.push_back({file, n, raw, {}, "include needs one file"});
+            continue;
+        }
+        if (depth >= 8) {
+            lines_.push_back({file, n, raw, {}, "includes nested deeper than 8"});
+            continue;
+        }
+        std::filesystem::path target = std::filesystem::path(file).parent_path() / words[1];
+        auto included = Files::ReadText(target.string());
+        if (!included.text) {
+            lines_.push_back({file, n, raw, {}, target.string() + ": " + included.error});
+            continue;
+        }
+        Append(*included.text, target.string(), depth + 1);
     }
 }
 
@@ -247,7 +272,9 @@ bool PlayScriptRunner::Execute(const Line& line, std::string& error) {
     if (cmd == "expect-log" || cmd == "expect-no-log") {
         if (!need(1)) return false;
         std::uint64_t seq = 0;
-        bool found = FindLog(a[1], expectMark_, &seq);
+        // "all": the whole run's log, not only what followed the previous match.
+        bool whole = cmd == "expect-no-log" && a.size() > 2 && a[2] == "all";
+        bool found = FindLog(a[1], whole ? 0 : expectMark_, &seq);
         if (cmd == "expect-log") {
             // The next expectation looks after this match: lines logged in one frame can be checked in order.
             if (!found) return error = "no line containing \"" + a[1] + "\"", false;
@@ -255,6 +282,22 @@ bool PlayScriptRunner::Execute(const Line& line, std::string& error) {
         } else if (found) {
             return error = "a line containing \"" + a[1] + "\" was logged", false;
         }
+        return true;
+    }
+    if (cmd == "mark") {
+        if (!need(1)) return false;
+        marks_[a[1]] = engine_.clock().time();
+        return true;
+    }
+    if (cmd == "expect-elapsed") {
+        float least = 0;
+        if (!need(2) || !ParseFloat(a[2], least)) return error.empty() ? (error = "expect-elapsed needs seconds", false) : false;
+        auto mark = marks_.find(a[1]);
+        if (mark == marks_.end()) return error = "no mark named '" + a[1] + "'", false;
+        float elapsed = engine_.clock().time() - mark->second;
+        // One frame of slack: waits end on frame boundaries.
+        if (elapsed + kFrame * 0.5f < least)
+            return error = Value(elapsed).ToString() + " s of game time since '" + a[1] + "', less than " + a[2], false;
         return true;
     }
     if (cmd == "expect-scene") {
@@ -370,10 +413,9 @@ bool PlayScriptRunner::Execute(const Line& line, std::string& error) {
 int PlayScriptRunner::Run() {
     Log::Info("Play script {0}: {1} commands", name_, lines_.size());
     for (auto& line : lines_) {
-        std::string error;
-        if (line.args.size() == 1 && line.args[0] == "<unclosed quote>") error = "unclosed quote";
-        else if (Execute(line, error)) continue;
-        Log::Error("FAIL {0}:{1}: {2}: {3}", name_, line.number, line.text, error);
+        std::string error = line.loadError;
+        if (error.empty() && Execute(line, error)) continue;
+        Log::Error("FAIL {0}:{1}: {2}: {3}", line.file, line.number, line.text, error);
         return 1;
     }
     Log::Info("PASS {0} ({1} s of game time)", name_, Value(engine_.clock().time()).ToString());

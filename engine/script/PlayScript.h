@@ -6,11 +6,17 @@
 //   set NAME:Component.field VALUE   write a reflected field (test set-up, never a player action)
 //   wait-scene NAME [S]      play on until NAME is the active scene (fails after S s, default 60)
 //   load-scene NAME          load a scene now (a script that must prepare files before the boot)
-//   write-data FILE "TEXT"   write a file of the data folder (a saved settings file, say) Commands that need input,
+//   write-data FILE "TEXT"   write a file of the data folder (a saved settings file, say)
+//   include FILE             play the lines of FILE (relative to this script's folder) here
+//   expect-no-log "TEXT" all no line of the whole run contains TEXT
+//   mark NAME                remember the game time now under NAME
+//   expect-elapsed NAME S    at least S s of (scaled) game time have passed since mark NAME
+// Commands that need input,
 // drawing or object location come from the modules that provide them, through Hooks, so the
 // runner itself knows nothing of windows or the game.
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -50,10 +56,13 @@ public:
 
 private:
     struct Line {
+        std::string file;
         int number;
         std::string text;
         std::vector<std::string> args;
+        std::string loadError;  ///< set when the line could not be read; it fails when reached
     };
+    void Append(const std::string& text, const std::string& file, int depth);
     bool Execute(const Line& line, std::string& error);
     void StepFrames(int n);
     bool PlayUntil(const std::function<bool()>& done, float seconds);
@@ -66,6 +75,7 @@ private:
     std::string settingsFile_ = "settings.json";
     std::uint64_t expectMark_ = 0;
     std::uint64_t waitMark_ = 0;
+    std::map<std::string, float> marks_;
     static constexpr float kFrame = 1.f / 60.f;
 };
 

@@ -8,6 +8,10 @@
 #include "engine/runtime/Engine.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 namespace engine::test {
 namespace {
@@ -73,6 +77,9 @@ wait-log "Probe door reached half a second" 2
 expect-log "Probe door reached half"
 expect-no-log "Probe door reached half"
 wait-until Door:Probe.frames 90 5
+mark start
+wait 2
+expect-elapsed start 2
 )"), 0) << LastError();
 }
 
@@ -87,6 +94,8 @@ TEST_F(PlayScriptTest, FailuresNameTheLineAndStopTheScript) {
         {"expect Nobody:Probe.label x", "no object named 'Nobody'"},
         {"click Door", "clicks need"},
         {"wait-log \"unclosed", "unclosed quote"},
+        {"mark a\nwait 1\nexpect-elapsed a 1.5", "s of game time since 'a', less than 1.5"},
+        {"expect-elapsed never 1", "no mark named 'never'"},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.script);
@@ -102,6 +111,36 @@ TEST_F(PlayScriptTest, ExpectationsReadTheLogInOrder) {
     EXPECT_EQ(Run("wait 0.6\nexpect-log \"Probe door reached\"\nexpect-log \"Probe handle reached\""), 0) << LastError();
     EXPECT_EQ(Run("expect-log \"Probe handle reached\"\nexpect-log \"Probe door reached\""), 1);
     EXPECT_NE(LastError().find(":2:"), std::string::npos) << LastError();
+}
+
+TEST_F(PlayScriptTest, IncludedLinesPlayInPlaceAndFailUnderTheirOwnFile) {
+    auto dir = std::filesystem::temp_directory_path() / ("zeri-include-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "parts");
+    auto write = [&](const std::filesystem::path& p, const std::string& text) { std::ofstream(p) << text; };
+    write(dir / "parts" / "opening.play", "wait 0.6\nexpect-log \"Probe door reached\"\n");
+    write(dir / "good.play", "include parts/opening.play\nexpect-log \"Probe handle reached\"\n");
+    write(dir / "parts" / "fails.play", "wait 0\nexpect-scene Other\n");
+    write(dir / "bad.play", "include parts/fails.play\nexpect-scene Room\n");
+    write(dir / "missing.play", "include parts/nothing.play\n");
+    auto play = [&](const char* file) {
+        PlayScriptRunner r(*engine_, {});
+        std::string error;
+        EXPECT_TRUE(r.LoadFile((dir / file).string(), error)) << error;
+        return r.Run();
+    };
+    EXPECT_EQ(play("good.play"), 0) << LastError();
+    Log::ClearRecord();
+    EXPECT_EQ(play("bad.play"), 1);
+    EXPECT_NE(LastError().find("parts/fails.play:2: expect-scene Other"), std::string::npos) << LastError();
+    Log::ClearRecord();
+    EXPECT_EQ(play("missing.play"), 1);
+    EXPECT_NE(LastError().find("missing.play:1: include parts/nothing.play"), std::string::npos) << LastError();
+    std::filesystem::remove_all(dir);
+}
+
+TEST_F(PlayScriptTest, NoLogAllLooksAtTheWholeRun) {
+    EXPECT_EQ(Run("wait 0.6\nexpect-log \"Probe handle reached\"\nexpect-no-log \"Probe door reached\""), 0) << LastError();
+    EXPECT_EQ(Run("expect-no-log \"Probe door reached\" all"), 1);
 }
 
 }  // namespace
