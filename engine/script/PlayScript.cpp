@@ -220,6 +220,8 @@ std::optional<std::string> PlayScriptRunner::ReadField(Engine& engine, const std
     if (!target) return error = "'" + go->name() + "' has no " + component, std::nullopt;
     auto head = field.substr(0, field.find('.'));
     auto v = GetField(*target, head);
+    // Every component can be switched on and off; content writes it as "enabled" too.
+    if (!v && field == "enabled") return target->enabled() ? "true" : "false";
     if (!v) return error = component + " has no field '" + head + "'", std::nullopt;
     if (head.size() == field.size()) return v->ToString();
     const Value* sub = Dig(*v, field.substr(head.size() + 1));

@@ -73,6 +73,7 @@ expect Room/Door:Probe.label door
 expect @Probe#2.label handle
 expect Prop/Handle:Probe.other Prop
 expect Door:GameObject.layer 4
+expect Door:Probe.enabled true
 wait-log "Probe door reached half a second" 2
 expect-log "Probe door reached half"
 expect-no-log "Probe door reached half"
