@@ -85,10 +85,24 @@ void Canvas::Layout(Vec2 screenSize) {
         const float m = std::clamp(matchWidthOrHeight, 0.f, 1.f);
         scale_ = std::exp2(lw + (lh - lw) * m);
     }
+    // The canvas is the screen whatever its parent does: a canvas carried by a moving camera rig
+    // must not drift with it.
     Transform& t = transform();
-    t.localPosition({0, 0, t.localPosition().z});
-    t.localRotation(Quat::Identity());
-    t.localScale({scale_, scale_, 1});
+    const float z = t.localPosition().z;
+    auto pinToScreen = [&] {
+        t.localPosition({0, 0, z});
+        t.localRotation(Quat::Identity());
+        Vec3 parentScale{1, 1, 1};
+        if (Transform* parent = t.parent()) {
+            parentScale = parent->lossyScale();
+            t.rotation(Quat::Identity());
+            Vec3 at = t.position();
+            t.position({0, 0, at.z});
+        }
+        auto over = [](float s, float p) { return p != 0 ? s / p : s; };
+        t.localScale({over(scale_, parentScale.x), over(scale_, parentScale.y), over(1, parentScale.z)});
+    };
+    pinToScreen();
     const Vec2 units = size();
     if (auto* rt = GetComponent<RectTransform>()) {
         rt->SetAnchors({0, 0}, {0, 0});
@@ -96,7 +110,7 @@ void Canvas::Layout(Vec2 screenSize) {
         rt->anchoredPosition = {};
         rt->sizeDelta = units;
         rt->Layout({0, 0}, {0, 0});
-        t.localPosition({0, 0, t.localPosition().z});
+        pinToScreen();
     }
     LayoutChildren(gameObject(), units, {0, 0});
 }

@@ -118,5 +118,25 @@ TEST(RectTransform, AnchorsPivotAndFollowingAMovedTransform) {
     EXPECT_EQ(rt->CanvasRect(), (Rect{0, 980, 1920, 100}));
 }
 
+TEST(RectTransform, ACanvasCarriedByAMovingRigStaysOnTheScreen) {
+    Engine engine;
+    GameObject* rig = engine.world().CreateObject("Rig");
+    GameObject* root = engine.world().CreateObject("Overlay", rig);
+    auto* canvas = root->AddComponent<Canvas>();
+    GameObject* bar = engine.world().CreateObject("Bar", root);
+    auto* rt = bar->AddComponent<RectTransform>();
+    rt->SetAnchors({0, 1}, {1, 1});
+    rt->pivot = {0.5f, 0};
+    rt->sizeDelta = {0, 100};
+    canvas->Layout({1280, 720});
+    const Vec3 home = bar->transform().position();
+    rig->transform().position({-2, -1.7f, 0});
+    rig->transform().localScale({2, 2, 1});
+    canvas->Layout({1280, 720});
+    EXPECT_EQ(bar->transform().position(), home);
+    EXPECT_EQ(bar->transform().lossyScale(), Vec3(1, 1, 1));
+    EXPECT_EQ(rt->CanvasRect(), (Rect{0, 720, 1280, 100}));
+}
+
 }  // namespace
 }  // namespace engine::ui::test
