@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 BUILD_RUN  ?= build/release
 BUILD_TEST ?= build/test
 
-.PHONY: run test deps build-run build-test bench clean
+.PHONY: run test deps build-run build-test bench pictures clean
 
 deps:
 	@tools/install-deps.sh
@@ -26,6 +26,13 @@ bench: deps
 	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release
 	cmake --build build/bench -j $(JOBS)
 	@for b in build/bench/tests/bench/*_bench; do echo "== $$b"; $$b; done
+
+# Frames of each tests/pictures/<name>.play, drawn headless, to look at.
+pictures: build-run
+	@mkdir -p build/pictures
+	@for p in tests/pictures/*.play; do echo "== $$p"; \
+	  rm -rf build/pictures/data && (cd build/pictures && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
+	  ../../$(BUILD_RUN)/app/zeri --headless --data-dir data --script ../../$$p) || exit 1; done
 
 clean:
 	rm -rf build

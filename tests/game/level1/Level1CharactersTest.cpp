@@ -118,5 +118,18 @@ TEST_F(Level1CharactersTest, TheDoorOpensOnceAndLetsTheCatInWhichBringsTheInkOnI
     EXPECT_FALSE(cat->firstTimeTransition);
 }
 
+TEST_F(Level1CharactersTest, TheInkAndCupCopyIsASecondGroupBesideTheFirst) {
+    auto* room = Make("CatWorld");
+    inkAndCup->SetParent(room, false);
+    Make("Ink")->SetParent(inkAndCup, false);
+    cat->InstantiateInkAndCup();
+    ASSERT_EQ(room->childCount(), 2u);
+    engine::GameObject* copy = room->GetChild(1);
+    EXPECT_NE(copy, inkAndCup);
+    EXPECT_EQ(copy->childCount(), 1u);
+    EXPECT_EQ(inkAndCup->childCount(), 1u) << "the original keeps its objects";
+    EXPECT_FALSE(copy->activeSelf()) << "a copy of the inactive group waits like the group";
+}
+
 }  // namespace
 }  // namespace game::test
