@@ -286,6 +286,16 @@ bool PlayScriptRunner::Execute(const Line& line, std::string& error) {
         }
         return true;
     }
+    if (cmd == "expect-no-warnings") {
+        // The whole run: no warning or error line but those containing one of the texts given.
+        for (auto& e : Log::RecordSince(0)) {
+            if (e.level != LogLevel::Warning && e.level != LogLevel::Error) continue;
+            bool allowed = false;
+            for (std::size_t i = 1; i < a.size() && !allowed; ++i) allowed = e.text.find(a[i]) != std::string::npos;
+            if (!allowed) return error = "logged: " + e.text, false;
+        }
+        return true;
+    }
     if (cmd == "mark") {
         if (!need(1)) return false;
         marks_[a[1]] = engine_.clock().time();

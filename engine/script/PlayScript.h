@@ -9,6 +9,7 @@
 //   write-data FILE "TEXT"   write a file of the data folder (a saved settings file, say)
 //   include FILE             play the lines of FILE (relative to this script's folder) here
 //   expect-no-log "TEXT" all no line of the whole run contains TEXT
+//   expect-no-warnings ["TEXT" ...]  no warning or error in the whole run but those containing a TEXT
 //   mark NAME                remember the game time now under NAME
 //   expect-elapsed NAME S    at least S s of (scaled) game time have passed since mark NAME
 // Commands that need input,

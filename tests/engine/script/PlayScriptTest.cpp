@@ -139,9 +139,15 @@ TEST_F(PlayScriptTest, IncludedLinesPlayInPlaceAndFailUnderTheirOwnFile) {
     std::filesystem::remove_all(dir);
 }
 
-TEST_F(PlayScriptTest, NoLogAllLooksAtTheWholeRun) {
+TEST_F(PlayScriptTest, NoLogAllAndNoWarningsLookAtTheWholeRun) {
     EXPECT_EQ(Run("wait 0.6\nexpect-log \"Probe handle reached\"\nexpect-no-log \"Probe door reached\""), 0) << LastError();
     EXPECT_EQ(Run("expect-no-log \"Probe door reached\" all"), 1);
+    Log::ClearRecord();
+    Log::Warn("Probe lost its way");
+    Log::Error("Probe broke");
+    EXPECT_EQ(Run("expect-no-warnings \"lost its\" broke"), 0) << LastError();
+    EXPECT_EQ(Run("expect-no-warnings broke"), 1);
+    EXPECT_NE(Log::Record().back().text.find("logged: Probe lost its way"), std::string::npos) << Log::Record().back().text;
 }
 
 }  // namespace
