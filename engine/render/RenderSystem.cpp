@@ -180,8 +180,10 @@ void RenderSystem::RenderFrame() {
     stats_ = {};
     if (!device_) return;
     Collect();
-    SyncVolumes();
     std::vector<Camera*> cams = Camera::allCameras();
+    // Cameras make their named targets first: a volume may read one (the other world's picture).
+    for (Camera* c : cams) c->Target();
+    SyncVolumes();
     std::stable_sort(cams.begin(), cams.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
     Camera* mainCam = Camera::main();
     // The frame starts cleared, so a scene without a screen camera shows black, not last frame's picture.

@@ -496,5 +496,25 @@ TEST_F(NoDeviceRender, CamerasStillConvertAndNothingDraws) {
     EXPECT_NEAR(cam->WorldToScreenPoint({2, 1, 0}).x, 1060, 0.01f);
 }
 
+TEST_F(RenderComponents, AVolumeReadsACamerasTargetFromTheFirstFrame) {
+    Camera* main = MainCamera();
+    GameObject* other = engine->world().CreateObject("OtherCamera");
+    auto* otherCam = other->AddComponent<Camera>();
+    otherCam->targetTexture("OtherWorld");
+    otherCam->depth = -1;
+    auto* volume = engine->world().CreateObject("Volume")->AddComponent<PostProcessVolume>();
+    std::string error;
+    Value profile(Value::List{Value(Value::Map{{"effect", Value("DissolveOriginal")},
+                                               {"parameters", Value(Value::Map{{"_SecondRenderTexture", Value("OtherWorld")}})}})});
+    ASSERT_TRUE(SetField(*volume, "profile", profile, error)) << error;
+    ASSERT_TRUE(main);
+    Log::ClearRecord();
+    Step();
+    for (auto& e : Log::Record()) EXPECT_NE(e.level, LogLevel::Warning) << e.text;
+    ASSERT_TRUE(system->FindTarget("OtherWorld"));
+    EXPECT_EQ(volume->profile().GetSettings("DissolveOriginal").GetTexture("_SecondRenderTexture"),
+              system->FindTarget("OtherWorld")->ColorTexture());
+}
+
 }  // namespace
 }  // namespace engine::test
