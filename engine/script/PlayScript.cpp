@@ -407,6 +407,8 @@ bool PlayScriptRunner::Execute(const Line& line, std::string& error) {
             if (!hooks_.locateObject || !hooks_.clickAtPixel) return error = "clicks need the input and camera modules", false;
             float x = 0, y = 0;
             if (!hooks_.locateObject(*go, x, y, error)) return false;
+            // Where a player's pointer would go (pixels from the lower left), to replay by hand.
+            Log::Debug(Channel::Script, "{0} {1} at ({2}, {3}), {4} s", cmd, a[1], x, y, engine_.clock().time());
             StepFrames(hooks_.clickAtPixel(x, y, cmd == "click" ? 0 : 1));
             return true;
         }
