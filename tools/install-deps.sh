@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the game and the tests need; does nothing when all are there.
+# Packages named as arguments are added to the list (a tool's own needs).
 set -euo pipefail
 pkgs=(
   build-essential cmake ninja-build pkg-config
@@ -7,6 +8,7 @@ pkgs=(
   libsdl2-ttf-dev libsdl2-mixer-dev libfmt-dev libcli11-dev libimgui-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core librsvg2-bin sox
+  "$@"
 )
 missing=()
 for p in "${pkgs[@]}"; do
