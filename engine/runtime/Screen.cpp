@@ -20,6 +20,7 @@ ScreenState& S() {
 
 void Screen::SetBackend(ScreenBackend backend) { S().backend = std::move(backend); }
 void Screen::ClearBackend() { S().backend = {}; }
+void Screen::Reset() { S() = ScreenState{}; }
 
 int Screen::width() {
     if (S().backend.size) return static_cast<int>(S().backend.size().x);

@@ -32,6 +32,9 @@ class Screen {
 public:
     static void SetBackend(ScreenBackend backend);
     static void ClearBackend();
+    /// Back to the start: no backend, 1280x720 windowed, the pointer shown with no image
+    /// (each test starts from here, whatever the one before it set).
+    static void Reset();
 
     static int width();
     static int height();

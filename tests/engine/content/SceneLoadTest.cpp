@@ -7,26 +7,12 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/time/Clock.h"
 
+#include "tests/support/FixtureProbe.h"
+
 #include <gtest/gtest.h>
 
 namespace engine::test {
 namespace {
-
-struct Channel : DataAsset {
-    int count = 0;
-    static void Reflect(Reflector<Channel>& r) { r.Field("count", &Channel::count); }
-};
-
-struct Probe : Component {
-    std::string label;
-    Ref<Probe> other;
-    Ref<Channel> channel;
-    bool createdSawOther = false;
-    void OnCreated() override { createdSawOther = other.Get() != nullptr; }
-    static void Reflect(Reflector<Probe>& r) {
-        r.Field("label", &Probe::label).Field("other", &Probe::other).Field("channel", &Probe::channel);
-    }
-};
 
 std::string Errors() {
     std::string s;
@@ -47,10 +33,8 @@ protected:
         AssetRoots::Set({std::string(ZERI_SOURCE_DIR) + "/tests/fixtures"});
         scenes.ReloadBuildList();
         scenes.deterministic(true);
-        auto& reg = TypeRegistry::Get();
-        reg.Clear();
-        reg.Asset<Channel>("Channel");
-        reg.Component<Probe>("Probe");
+        TypeRegistry::Get().Clear();
+        RegisterFixtureProbe();
         CurrentWorld() = &world;
     }
     void TearDown() override {

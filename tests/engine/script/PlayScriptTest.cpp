@@ -7,6 +7,8 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/runtime/Engine.h"
 
+#include "tests/support/FixtureProbe.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -16,32 +18,13 @@
 namespace engine::test {
 namespace {
 
-struct Channel : DataAsset {
-    int count = 0;
-    static void Reflect(Reflector<Channel>& r) { r.Field("count", &Channel::count); }
-};
-struct Probe : Component {
-    std::string label;
-    Ref<Probe> other;
-    Ref<Channel> channel;
-    int frames = 0;
-    void OnFrame() override {
-        if (++frames == 30) Log::Info("Probe {0} reached half a second", label);
-    }
-    static void Reflect(Reflector<Probe>& r) {
-        r.Field("label", &Probe::label).Field("other", &Probe::other).Field("channel", &Probe::channel)
-            .Field("frames", &Probe::frames);
-    }
-};
-
 class PlayScriptTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Log::ClearRecord();
         AssetRoots::Set({std::string(ZERI_SOURCE_DIR) + "/tests/fixtures"});
         TypeRegistry::Get().Clear();
-        TypeRegistry::Get().Component<Probe>("Probe");
-        TypeRegistry::Get().Asset<Channel>("Channel");
+        RegisterFixtureProbe();
         engine_ = std::make_unique<Engine>();
         engine_->scenes().deterministic(true);
         ASSERT_TRUE(engine_->scenes().LoadSceneNow("Room"));

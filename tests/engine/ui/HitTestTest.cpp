@@ -94,16 +94,21 @@ TEST_F(HitTest, ScaledCanvasMapsReferencePixelsToTheScreen) {
     EXPECT_EQ(HitName({210, 210}), "Over");
 }
 
+// A top bar stretched across a canvas, 100 high, pivot on its lower edge.
+RectTransform* TopBar(Engine& engine, GameObject* canvas) {
+    auto* rt = engine.world().CreateObject("Bar", canvas)->AddComponent<RectTransform>();
+    rt->SetAnchors({0, 1}, {1, 1});
+    rt->pivot = {0.5f, 0};
+    rt->sizeDelta = {0, 100};
+    return rt;
+}
+
 TEST(RectTransform, AnchorsPivotAndFollowingAMovedTransform) {
     Engine engine;
     GameObject* root = engine.world().CreateObject("Canvas");
     auto* canvas = root->AddComponent<Canvas>();
-    GameObject* bar = engine.world().CreateObject("Bar", root);
-    auto* rt = bar->AddComponent<RectTransform>();
-    // A top bar stretched across, 100 high, pivot on its lower edge.
-    rt->SetAnchors({0, 1}, {1, 1});
-    rt->pivot = {0.5f, 0};
-    rt->sizeDelta = {0, 100};
+    RectTransform* rt = TopBar(engine, root);
+    GameObject* bar = &rt->gameObject();
     canvas->Layout({1280, 720});
     EXPECT_EQ(rt->size(), Vec2(1280, 100));
     EXPECT_EQ(bar->transform().position(), Vec3(640, 720, 0));
@@ -123,11 +128,8 @@ TEST(RectTransform, ACanvasCarriedByAMovingRigStaysOnTheScreen) {
     GameObject* rig = engine.world().CreateObject("Rig");
     GameObject* root = engine.world().CreateObject("Overlay", rig);
     auto* canvas = root->AddComponent<Canvas>();
-    GameObject* bar = engine.world().CreateObject("Bar", root);
-    auto* rt = bar->AddComponent<RectTransform>();
-    rt->SetAnchors({0, 1}, {1, 1});
-    rt->pivot = {0.5f, 0};
-    rt->sizeDelta = {0, 100};
+    RectTransform* rt = TopBar(engine, root);
+    GameObject* bar = &rt->gameObject();
     canvas->Layout({1280, 720});
     const Vec3 home = bar->transform().position();
     rig->transform().position({-2, -1.7f, 0});

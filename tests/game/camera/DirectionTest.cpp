@@ -6,7 +6,7 @@
 #include "game/camera/CameraPan.h"
 #include "game/camera/CameraPositionFromRig.h"
 #include "game/core/AuthoringError.h"
-#include "tests/game/support/GameFixture.h"
+#include "tests/game/support/DirectionRigFixture.h"
 
 namespace game::test {
 namespace {
@@ -14,24 +14,14 @@ namespace {
 using engine::Bounds;
 using engine::Vec3;
 
-// The rig scene: a wide and a close child camera, the player's camera at (1, 0.5) size 4, the
-// follower and an inactive director holding the styles of tests/fixtures/game/data/directions.
-class DirectionTest : public GameFixture {
+// The rig scene (DirectionRigFixture) with its director.
+class DirectionTest : public DirectionRigFixture {
 protected:
-    engine::Camera* main = nullptr;
-    CameraPan* pan = nullptr;
     CameraDirector* director = nullptr;
 
     void SetUp() override {
-        GameFixture::SetUp();
-        engine::RegisterEngineTypes();
-        engine::AssetRoots::Set({std::string(ZERI_SOURCE_DIR) + "/assets", std::string(ZERI_SOURCE_DIR) + "/tests/fixtures/game"});
-        engine::Screen::SetResolution(1600, 900, engine::FullScreenMode::Windowed);
-        ASSERT_TRUE(engine->scenes().LoadSceneNow("DirectionRig"));
-        main = engine::Camera::main();
-        ASSERT_NE(main, nullptr);
-        pan = main->GetComponent<CameraPan>();
-        ASSERT_NE(pan, nullptr);
+        DirectionRigFixture::SetUp();
+        if (HasFatalFailure()) return;
         director = engine->world().FindObjectOfType<CameraDirector>(true);
         ASSERT_NE(director, nullptr);
         StepFrames(1);

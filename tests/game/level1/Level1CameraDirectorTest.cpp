@@ -4,32 +4,24 @@
 #include "engine/script/EngineTypes.h"
 #include "game/camera/CameraPan.h"
 #include "game/levels/level1/Level1CameraDirector.h"
-#include "tests/game/support/GameFixture.h"
+#include "tests/game/support/DirectionRigFixture.h"
 
 namespace game::test {
 namespace {
 
 // The camera rig scene with a level 1 director added, driving the level's own state controller;
 // its "Wide" child stands in for every from-camera.
-class Level1CameraDirectorTest : public GameFixture {
+class Level1CameraDirectorTest : public DirectionRigFixture {
 protected:
-    engine::Camera* main = nullptr;
-    CameraPan* pan = nullptr;
     Level1CameraDirector* director = nullptr;
     engine::AnimatorComponent* shots = nullptr;
     engine::VirtualCameraComponent* wide = nullptr;
 
     void SetUp() override {
-        GameFixture::SetUp();
-        engine::RegisterEngineTypes();
-        engine::AssetRoots::Set({std::string(ZERI_SOURCE_DIR) + "/assets", std::string(ZERI_SOURCE_DIR) + "/tests/fixtures/game"});
-        engine::Screen::SetResolution(1600, 900, engine::FullScreenMode::Windowed);
-        ASSERT_TRUE(engine->scenes().LoadSceneNow("DirectionRig"));
-        main = engine::Camera::main();
-        ASSERT_NE(main, nullptr);
-        pan = main->GetComponent<CameraPan>();
+        DirectionRigFixture::SetUp();
+        if (HasFatalFailure()) return;
         auto* rig = engine->world().FindObjectOfType<engine::StateDrivenCameraComponent>(true);
-        ASSERT_TRUE(pan && rig);
+        ASSERT_TRUE(rig);
         wide = engine->world().FindByName("Wide")->GetComponent<engine::VirtualCameraComponent>();
         auto* holder = Make("Level1 Director");
         shots = holder->AddComponent<engine::AnimatorComponent>();

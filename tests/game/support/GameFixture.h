@@ -8,6 +8,7 @@
 #include "engine/persist/PrefStore.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/runtime/Engine.h"
+#include "engine/runtime/Screen.h"
 #include "game/RegisterGame.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +33,7 @@ protected:
         std::filesystem::remove_all(dataDir);
         ASSERT_TRUE(engine::DataFolder::SetOverride(dataDir));
         engine::PrefStore::ReleaseShared();
+        engine::Screen::Reset();
         engine::AssetRoots::Set({std::string(ZERI_SOURCE_DIR) + "/assets", std::string(ZERI_SOURCE_DIR) + "/tests/fixtures"});
         engine::TypeRegistry::Get().Clear();
         RegisterGame();
@@ -45,6 +47,7 @@ protected:
         engine::TypeRegistry::Get().Clear();
         engine::PrefStore::ReleaseShared();
         engine::DataFolder::ClearOverride();
+        engine::Screen::Reset();
     }
     void StepFrames(int n = 1) {
         for (int i = 0; i < n; ++i) engine->Step(1.f / 60.f);
