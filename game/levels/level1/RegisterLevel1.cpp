@@ -6,7 +6,6 @@
 #include "game/levels/level1/InventoryActionsCrowDrawing.h"
 #include "game/levels/level1/Level1CameraDirector.h"
 #include "game/levels/level1/Level1Intro.h"
-#include "game/levels/level1/Level1SFXFunctions.h"
 #include "game/levels/level1/LogicBlueInk.h"
 #include "game/levels/level1/LogicCat.h"
 #include "game/levels/level1/LogicCrow.h"
@@ -43,7 +42,6 @@ void RegisterLevel1() {
     r.Component<GooPhaseController, ExtendedBehavior>("GooPhaseController");
     r.Component<LogicGoo>("LogicGoo");
     r.Component<LogicPaperSFX>("LogicPaperSFX");
-    r.Component<Level1SFXFunctions>("Level1SFXFunctions");
     r.Component<LogicMonsters>("LogicMonsters");
     r.Component<LogicCrowDoor, ExtendedBehavior>("LogicCrowDoor");
     r.Component<LogicCat, ExtendedBehavior>("LogicCat");
