@@ -107,6 +107,16 @@ void RenderSystem::AddOverlayPass(const std::string& name, std::function<void()>
     overlays_.emplace_back(name, std::move(pass));
 }
 
+void RenderSystem::AddCameraItemSource(const std::string& name, CameraItemSource source) {
+    for (auto& [n, fn] : cameraItems_)
+        if (n == name) return void(fn = std::move(source));
+    cameraItems_.emplace_back(name, std::move(source));
+}
+
+void RenderSystem::RemoveCameraItemSource(const std::string& name) {
+    std::erase_if(cameraItems_, [&](auto& o) { return o.first == name; });
+}
+
 void RenderSystem::RemoveOverlayPass(const std::string& name) {
     std::erase_if(overlays_, [&](auto& o) { return o.first == name; });
 }
@@ -154,15 +164,20 @@ void RenderSystem::SyncVolumes() {
 }
 
 void RenderSystem::DrawCamera(Camera& camera, bool intoFrame) {
-    Camera2D& cam = camera.Sync();
-    if (!cam.targetTexture) {
-        if (!intoFrame) return;
-        cam.targetTexture = compositor_->FrameTarget();
+    Camera2D* cam = &camera.Sync();
+    if (!cam->targetTexture && !intoFrame) return;
+    const std::size_t shared = list_.Items().size();
+    if (!cameraItems_.empty()) {
+        for (auto& [name, source] : cameraItems_)
+            if (source) source(*cam, list_);
+        cam = &camera.Sync();  // a source may have placed the camera again
     }
-    batcher_->Render(cam, list_);
+    if (!cam->targetTexture) cam->targetTexture = compositor_->FrameTarget();
+    batcher_->Render(*cam, list_);
+    list_.Truncate(shared);
     stats_.drawCalls += batcher_->LastStats().drawCalls;
     ++stats_.cameras;
-    cam.targetTexture = camera.Target();
+    cam->targetTexture = camera.Target();
 }
 
 void RenderSystem::RunImageEffects(RenderTarget& source, RenderTarget& destination) {

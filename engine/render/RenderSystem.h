@@ -76,6 +76,12 @@ public:
     /// A screen-sized scratch target (slot 0..3); null without a device.
     RenderTarget* Temporary(int slot);
 
+    /// Adds (or replaces) a source of items one camera draws among its sprites, sorted with them
+    /// (the interface's camera canvases). Called for each camera as it draws.
+    using CameraItemSource = std::function<void(const Camera2D& camera, DrawList& list)>;
+    void AddCameraItemSource(const std::string& name, CameraItemSource source);
+    void RemoveCameraItemSource(const std::string& name);
+
     /// Registers (or replaces) a pass drawn over the finished frame, in the order added.
     void AddOverlayPass(const std::string& name, std::function<void()> pass);
     void RemoveOverlayPass(const std::string& name);
@@ -112,6 +118,7 @@ private:
     std::unique_ptr<TextRenderer> text_;
     std::map<std::string, std::shared_ptr<RenderTarget>> targets_;
     std::vector<std::pair<std::string, std::function<void()>>> overlays_;
+    std::vector<std::pair<std::string, CameraItemSource>> cameraItems_;
     DrawList list_;
     std::vector<std::pair<float, SpriteRenderer*>> staging_;
     std::vector<IImageEffect*> effects_;

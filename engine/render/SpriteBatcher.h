@@ -56,6 +56,10 @@ public:
     void Add(const SpriteDrawItem& item) { items_.push_back(item); }
     void AddMask(const SpriteMaskItem& mask) { masks_.push_back(mask); }
     void Clear() { items_.clear(); masks_.clear(); }
+    /// Drops the items added after the first `count` (what one camera added for itself).
+    void Truncate(std::size_t count) {
+        if (count < items_.size()) items_.resize(count);
+    }
     const std::vector<SpriteDrawItem>& Items() const { return items_; }
     const std::vector<SpriteMaskItem>& Masks() const { return masks_; }
     /// Indices of the items a camera with this culling mask draws, in drawing order.

@@ -150,6 +150,7 @@ void Canvas::Reflect(Reflector<Canvas>& r) {
     r.Field("renderMode", &Canvas::renderMode)
         .Field("worldCamera", &Canvas::worldCamera)
         .Field("sortingOrder", &Canvas::sortingOrder)
+        .Field("sortingLayerName", &Canvas::sortingLayerName)
         .Field("scaleWithScreenSize", &Canvas::scaleWithScreenSize)
         .Field("referenceResolution", &Canvas::referenceResolution)
         .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)

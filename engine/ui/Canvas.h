@@ -1,13 +1,14 @@
 #pragma once
 // The root of an interface tree. A screen-space overlay canvas covers the screen and is drawn
 // above every camera; a screen-space camera canvas covers its render camera's viewport and is
-// drawn into that camera's output (so it follows the camera's target and effects). The canvas
+// drawn by that camera among its sprites, by sorting layer and order (so it follows the camera's
+// target and effects). The canvas
 // object's space is canvas pixels: origin lower-left, y up; with scaleWithScreenSize the canvas
 // is laid out at the reference resolution and scaled (match 0 = width, 1 = height).
 // A Canvas under another canvas only switches its subtree on and off. A root canvas sets its
 // own transform (scale = pixels per unit), so whatever holds it keeps the identity transform.
 // A camera canvas whose camera is disabled is neither drawn nor hit.
-// Authored: renderMode, worldCamera, sortingOrder, scaleWithScreenSize, referenceResolution,
+// Authored: renderMode, worldCamera, sortingOrder, sortingLayerName, scaleWithScreenSize, referenceResolution,
 // matchWidthOrHeight.
 
 #include "engine/math/Vec.h"
@@ -15,6 +16,7 @@
 #include "engine/reflect/Reflector.h"
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -36,6 +38,8 @@ public:
     Ref<Component> worldCamera;
     /// Higher draws later (on top) and is hit first.
     int sortingOrder = 0;
+    /// A camera canvas lies in its camera's picture on this sorting layer, at sortingOrder.
+    std::string sortingLayerName = "Default";
     bool scaleWithScreenSize = false;
     Vec2 referenceResolution{1920, 1080};
     float matchWidthOrHeight = 0.5f;

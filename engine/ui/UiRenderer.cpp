@@ -5,6 +5,7 @@
 #include "engine/render/Camera2D.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderTarget.h"
+#include "engine/render/SortingLayers.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Graphic.h"
@@ -90,7 +91,7 @@ public:
         return t ? Vec2{float(t->Width()), float(t->Height())} : Vec2{};
     }
 
-    void Release() { keep_.clear(); }
+    std::vector<std::shared_ptr<Texture>> TakeTextures() { return std::move(keep_); }
 
 private:
     const Texture* Tex(const std::string& sprite) {
@@ -156,39 +157,20 @@ UiRenderer::~UiRenderer() = default;
 void UiRenderer::DrawOverlays(Vec2 screenSize, const std::shared_ptr<RenderTarget>& target) {
     Canvas::SetScreenSize(screenSize);
     for (Canvas* c : Canvas::RootCanvases())
-        if (!c->renderCamera()) DrawCanvas(*c, screenSize, target);
+        if (!c->renderCamera()) Draw(*c, screenSize, target);
 }
 
 void UiRenderer::DrawCameraCanvases(const Camera2D& camera, Vec2 screenSize) {
     for (Canvas* c : Canvas::RootCanvases())
-        if (c->renderCamera() == &camera) DrawCanvas(*c, screenSize);
-}
-
-void UiRenderer::DrawCanvases(Vec2 screenSize, const std::shared_ptr<RenderTarget>& target) {
-    Canvas::SetScreenSize(screenSize);
-    for (Canvas* c : Canvas::RootCanvases()) Draw(*c, screenSize, target, false);
+        if (c->renderCamera() == &camera) Draw(*c, screenSize, nullptr);
 }
 
 void UiRenderer::DrawCanvas(Canvas& canvas, Vec2 screenSize, const std::shared_ptr<RenderTarget>& target) {
-    Draw(canvas, screenSize, target, true);
+    Draw(canvas, screenSize, target);
 }
 
-void UiRenderer::Draw(Canvas& canvas, Vec2 screenSize, const std::shared_ptr<RenderTarget>& target, bool intoCamera) {
+void UiRenderer::Paint(Canvas& canvas, Vec2 screenSize) {
     canvas.Layout(screenSize);
-    Camera2D cam;
-    cam.targetTexture = target;
-    if (Camera2D* rc = canvas.renderCamera()) {
-        if (!rc->enabled) return;
-        // Over the finished frame, the camera's viewport is where its picture lands on the screen.
-        if (intoCamera) cam.targetTexture = rc->targetTexture;
-        cam.rect = rc->rect;
-    }
-    cam.SetScreenSize(static_cast<int>(screenSize.x), static_cast<int>(screenSize.y));
-    const Vec2 size = canvas.pixelSize();
-    cam.orthographicSize = size.y / 2;
-    cam.position = {size.x / 2, size.y / 2, -10};
-    cam.clearFlags = CameraClear::Nothing;
-
     list_.Clear();
     BatchPainter painter(list_, text_, device_.Textures(), paths_);
     std::vector<UiElement> elements;
@@ -209,8 +191,51 @@ void UiRenderer::Draw(Canvas& canvas, Vec2 screenSize, const std::shared_ptr<Ren
         painter.clipped = false;
         open->PaintList(painter, openAlpha);
     }
+    // The textures stay alive until the next canvas is painted, past the draw that uses them.
+    keep_ = painter.TakeTextures();
+}
+
+void UiRenderer::Draw(Canvas& canvas, Vec2 screenSize, const std::shared_ptr<RenderTarget>& target) {
+    Paint(canvas, screenSize);
+    Camera2D cam;
+    cam.targetTexture = target;
+    if (Camera2D* rc = canvas.renderCamera()) {
+        if (!rc->enabled) return;
+        cam.targetTexture = rc->targetTexture;
+        cam.rect = rc->rect;
+    }
+    cam.SetScreenSize(static_cast<int>(screenSize.x), static_cast<int>(screenSize.y));
+    const Vec2 size = canvas.pixelSize();
+    cam.orthographicSize = size.y / 2;
+    cam.position = {size.x / 2, size.y / 2, -10};
+    cam.clearFlags = CameraClear::Nothing;
     batcher_.Render(cam, list_);
-    painter.Release();
+}
+
+void UiRenderer::AppendCameraCanvases(const Camera2D& camera, Vec2 screenSize, DrawList& out) {
+    cameraKeep_.clear();
+    if (!camera.enabled) return;
+    // The view as the camera draws it now (shake included): laying a canvas out may place its
+    // camera again.
+    const Vec3 at = camera.position;
+    const float h = camera.orthographicSize * 2, w = h * camera.aspect();
+    for (Canvas* c : Canvas::RootCanvases()) {
+        if (c->renderCamera() != &camera) continue;
+        Paint(*c, screenSize);
+        // Canvas pixels onto the camera's view, so the canvas sits in the picture like a sprite
+        // of its sorting layer and order, and whatever the camera's target and effects do reaches it.
+        const Vec2 px = c->pixelSize();
+        const Mat4 toWorld = Mat4::TRS({at.x - w / 2, at.y - h / 2, 0}, Quat::Identity(), {w / px.x, h / px.y, 1});
+        const int layer = SortingLayers::Project().IndexOf(c->sortingLayerName);
+        for (SpriteDrawItem item : list_.Items()) {
+            item.world = toWorld * item.world;
+            item.layerBit = ~0u;
+            item.sortingLayer = layer;
+            item.sortingOrder = c->sortingOrder;
+            out.Add(item);
+        }
+        cameraKeep_.insert(cameraKeep_.end(), keep_.begin(), keep_.end());
+    }
 }
 
 }  // namespace engine::ui

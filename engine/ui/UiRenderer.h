@@ -1,8 +1,8 @@
 #pragma once
 // Draws interface canvases with the render core: each canvas becomes one draw list of quads
 // (images, text textures) drawn through a pixel camera over what is already there, no clear.
-// Camera canvases go into their render camera's output (target and viewport) and should be
-// drawn right after that camera; overlays go last, onto the screen or a given target.
+// Camera canvases are drawn by their render camera among its sprites (AppendCameraCanvases, fed
+// to the render system); overlays go last, onto the screen or a given target.
 // Clipping by RectMask2D is done on the quads themselves, so any number of scroll views work.
 
 #include "engine/math/Vec.h"
@@ -12,11 +12,13 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace engine {
 class Camera2D;
 class RenderDevice;
 class RenderTarget;
+class Texture;
 }
 
 namespace engine::ui {
@@ -33,26 +35,29 @@ public:
 
     /// Every overlay canvas, bottom first, into `target` (null: the screen) of `screenSize` pixels.
     void DrawOverlays(Vec2 screenSize, const std::shared_ptr<RenderTarget>& target = nullptr);
-    /// The camera canvases rendered by `camera`, into its output.
+    /// The camera canvases rendered by `camera`, over its output as it stands.
     void DrawCameraCanvases(const Camera2D& camera, Vec2 screenSize);
     /// One canvas (laid out again first); camera canvases use their camera's output and ignore `target`.
     void DrawCanvas(Canvas& canvas, Vec2 screenSize, const std::shared_ptr<RenderTarget>& target = nullptr);
-    /// Every canvas over the finished frame, bottom first: camera canvases within their camera's
-    /// viewport (as the composed frame shows it), then the overlays. Image effects of the camera
-    /// therefore do not reach its canvases.
-    void DrawCanvases(Vec2 screenSize, const std::shared_ptr<RenderTarget>& target = nullptr);
+    /// The quads of the camera canvases `camera` renders, placed on its view in world units with
+    /// their canvas's sorting layer and order, for the camera to draw among its sprites. The
+    /// quads' textures live until the next call.
+    void AppendCameraCanvases(const Camera2D& camera, Vec2 screenSize, DrawList& out);
 
     /// Quads and draw calls of the last canvas drawn.
     const SpriteBatcher::Stats& LastStats() const { return batcher_.LastStats(); }
     TextRenderer& text() { return text_; }
 
 private:
-    void Draw(Canvas& canvas, Vec2 screenSize, const std::shared_ptr<RenderTarget>& target, bool intoCamera);
+    /// Lays the canvas out and fills list_ with its quads in canvas pixels.
+    void Paint(Canvas& canvas, Vec2 screenSize);
+    void Draw(Canvas& canvas, Vec2 screenSize, const std::shared_ptr<RenderTarget>& target);
 
     RenderDevice& device_;
     SpriteBatcher batcher_;
     TextRenderer text_;
     DrawList list_;
+    std::vector<std::shared_ptr<Texture>> keep_, cameraKeep_;
     std::unordered_map<std::string, std::string> paths_;  // sprite name -> file found for it
 };
 

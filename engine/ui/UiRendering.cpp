@@ -29,8 +29,11 @@ void InstallUiRendering(RenderSystem& render) {
     auto passes = std::make_shared<UiPasses>();
     passes->canvases = std::make_unique<UiRenderer>(*device);
     RenderSystem* rs = &render;
+    render.AddCameraItemSource("ui.cameraCanvases", [passes, rs](const Camera2D& camera, DrawList& list) {
+        passes->canvases->AppendCameraCanvases(camera, {float(rs->screenWidth()), float(rs->screenHeight())}, list);
+    });
     render.AddOverlayPass("ui.canvases", [passes, rs] {
-        passes->canvases->DrawCanvases({float(rs->screenWidth()), float(rs->screenHeight())});
+        passes->canvases->DrawOverlays({float(rs->screenWidth()), float(rs->screenHeight())});
     });
     render.AddOverlayPass("ui.dev", [passes, rs, device] {
         if (DevOverlay::passCount() == 0) return;

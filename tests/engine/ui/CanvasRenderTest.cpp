@@ -3,12 +3,16 @@
 // at; the checks below hold the parts a person would notice: fill, clipping, crisp edges,
 // text inside its box, overlay buttons stacked from the lower left.
 #include "engine/object/Transform.h"
+#include "engine/content/AssetRoots.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Camera2D.h"
 #include "engine/input/InputState.h"
 #include "engine/render/Image.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTarget.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/DevOverlay.h"
 #include "engine/ui/Dropdown.h"
@@ -365,17 +369,65 @@ TEST_F(CanvasRenderTest, CameraCanvasCoversItsCamerasViewport) {
     EXPECT_EQ(img.At(650, 50), Px(kFill));
     EXPECT_EQ(img.At(1275, 715), Px(kEdge));
     EXPECT_NE(img.At(50, 50), Px(kFill));
-    // Over the finished frame the canvas lands where the camera's picture does.
-    auto screen = std::make_shared<RenderTarget>(1280, 720);
-    ui.DrawCanvases({1280, 720}, screen);
-    const engine::Image shown = screen->ReadPixels();
-    EXPECT_EQ(shown.At(650, 50), Px(kFill));
-    EXPECT_EQ(shown.At(1275, 715), Px(kEdge));
-    EXPECT_EQ(shown.At(50, 50), (Rgba8{0, 0, 0, 0}));
+    // For its camera to draw among its sprites: on the camera's view in world units, with the
+    // canvas's sort keys. The view here is 6 high and 6 x 640/720 wide around (10, 5).
+    holder->camera.position = {10, 5, -10};
+    holder->camera.orthographicSize = 3;
+    canvas->sortingLayerName = "inventory";
+    canvas->sortingOrder = 40;
+    DrawList list;
+    ui.AppendCameraCanvases(holder->camera, {1280, 720}, list);
+    ASSERT_EQ(list.Items().size(), 2u);
+    const float w = 6 * 640.f / 720.f;
+    const Bounds slot = ItemBounds(list.Items()[0]), corner = ItemBounds(list.Items()[1]);
+    EXPECT_NEAR(slot.min.x, 10 - w / 2, 1e-4f);
+    EXPECT_NEAR(slot.min.y, 2, 1e-4f);
+    EXPECT_NEAR(slot.max.y, 2 + 100 * 6 / 720.f, 1e-4f);
+    EXPECT_NEAR(corner.max.x, 10 + w / 2, 1e-4f);
+    EXPECT_NEAR(corner.max.y, 8, 1e-4f);
+    EXPECT_EQ(list.Items()[0].sortingLayer, SortingLayers::Project().IndexOf("inventory"));
+    EXPECT_EQ(list.Items()[1].sortingOrder, 40);
     // The other world's camera is off: its canvas is neither drawn nor hit.
     holder->camera.enabled = false;
     EXPECT_EQ(HitName({650, 50}), "");
     Canvas::SetCameraResolver(nullptr);
+}
+
+TEST_F(CanvasRenderTest, ACameraCanvasLiesAmongItsCamerasSpritesBySortingLayer) {
+    AssetRoots::Set({ZERI_ASSET_DIR, ZERI_GENERATED_DIR});
+    RenderSystem& render = InstallRenderSystem(*engine, device_.get());
+    InstallUiRendering(render);
+    GameObject* camObject = engine->world().CreateObject("Main Camera");
+    camObject->tag("MainCamera");
+    camObject->transform().position({3, 2, -10});
+    auto* cam = camObject->AddComponent<Camera>();
+    cam->orthographicSize(1.8f);  // 360 px high: 100 px a unit, the view's lower-left at (-0.2, 0.2)
+    GameObject* root = MakeCanvas("Inventory");
+    auto* canvas = root->GetComponent<Canvas>();
+    canvas->renderMode = RenderMode::ScreenSpaceCamera;
+    canvas->worldCamera = cam;
+    canvas->sortingLayerName = "inventory";
+    Box(root, "Slot", {0, 0, 200, 200}, kFill);
+    // Under the slot: a scene sprite on the top scene layer, and a carried item above the slot's layer.
+    auto square = [&](const char* name, Vec3 at, Color c, const char* layer) {
+        GameObject* go = engine->world().CreateObject(name);
+        go->transform().position(at);
+        go->transform().localScale({0.4f / 0.04f, 0.4f / 0.04f, 1});
+        auto* r = go->AddComponent<SpriteRenderer>();
+        r->sprite("art/common/white");
+        r->color(c);
+        r->sortingLayerName(layer);
+    };
+    const Color scenery{0, 0, 1, 1}, carried{0, 1, 0, 1};
+    square("Scenery", {0.3f, 0.7f, 0}, scenery, "foreground");  // 50 px from the lower-left
+    square("Carried", {1.3f, 1.7f, 0}, carried, "UI");          // 150 px
+    render.presentEachFrame = false;
+    Step();
+    const engine::Image shot = device_->ReadFrame();
+    ASSERT_TRUE(shot.SavePng(OutDir() + "/camera_canvas_layers.png"));
+    EXPECT_EQ(shot.At(50, 50), Px(kFill)) << "the slot covers the scenery";
+    EXPECT_EQ(shot.At(150, 150), Px(carried)) << "the carried item is drawn over the slot";
+    EXPECT_EQ(shot.At(250, 250), Px(Color{0, 0, 0, 1})) << "past the slot, the camera's background";
 }
 
 }  // namespace
