@@ -12,6 +12,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 namespace engine {
@@ -413,6 +414,7 @@ bool PlayScriptRunner::Execute(const Line& line, std::string& error) {
             return true;
         }
     }
+    if (cmd == "monkey") return Monkey(a, error);
     if (hooks_.inputCommand) {
         int frames = 0;
         if (hooks_.inputCommand(line.text, frames, error)) {
@@ -422,6 +424,37 @@ bool PlayScriptRunner::Execute(const Line& line, std::string& error) {
         if (!error.empty()) return false;
     }
     return error = "unknown command '" + cmd + "'", false;
+}
+
+bool PlayScriptRunner::Monkey(const std::vector<std::string>& a, std::string& error) {
+    int count = 0;
+    unsigned seed = 0;
+    if (a.size() < 3 || std::from_chars(a[1].data(), a[1].data() + a[1].size(), count).ec != std::errc{} || count < 0 ||
+        std::from_chars(a[2].data(), a[2].data() + a[2].size(), seed).ec != std::errc{})
+        return error = "monkey needs COUNT SEED [KEY ...]", false;
+    if (!hooks_.inputCommand) return error = "monkey needs the input module", false;
+    std::vector<std::string> keys(a.begin() + 3, a.end());
+    // Our own scaling of the generator's words: the same seed plays the same game everywhere.
+    std::mt19937 rng(seed);
+    auto unit = [&] { return static_cast<double>(rng()) / 4294967296.0; };
+    auto at = [&] { return Value(static_cast<float>(std::round(unit() * 1000) / 1000)).ToString(); };
+    for (int i = 0; i < count; ++i) {
+        const double roll = unit();
+        std::string action;
+        if (roll < 0.6) action = "click-at " + at() + " " + at();
+        else if (roll < 0.75) action = "rclick-at " + at() + " " + at();
+        else if (roll < 0.85) action = "drag " + at() + " " + at() + " " + at() + " " + at() + " 0.3";
+        else if (roll < 0.9) action = std::string("wheel 0 ") + (unit() < 0.5 ? "1" : "-1");
+        else if (!keys.empty()) action = "key " + keys[static_cast<std::size_t>(unit() * keys.size()) % keys.size()];
+        else action = "click-at " + at() + " " + at();
+        Log::Debug(Channel::Script, "monkey {0}: {1}", i + 1, action);
+        int frames = 0;
+        std::string err;
+        if (!hooks_.inputCommand(action, frames, err)) return error = "monkey " + std::to_string(i + 1) + ": " + action + ": " + err, false;
+        StepFrames(frames);
+        StepFrames(1 + static_cast<int>(unit() * 60));  // up to a second before the next
+    }
+    return true;
 }
 
 int PlayScriptRunner::Run() {

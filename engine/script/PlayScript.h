@@ -10,6 +10,8 @@
 //   include FILE             play the lines of FILE (relative to this script's folder) here
 //   expect-no-log "TEXT" all no line of the whole run contains TEXT
 //   expect-no-warnings ["TEXT" ...]  no warning or error in the whole run but those containing a TEXT
+//   monkey COUNT SEED [KEY ...]  COUNT random clicks, right clicks, drags, wheel steps and presses
+//                            of the KEYs, up to a second apart; the same SEED plays the same
 //   mark NAME                remember the game time now under NAME
 //   expect-elapsed NAME S    at least S s of (scaled) game time have passed since mark NAME
 // Commands that need input,
@@ -67,6 +69,7 @@ private:
     bool Execute(const Line& line, std::string& error);
     void StepFrames(int n);
     bool PlayUntil(const std::function<bool()>& done, float seconds);
+    bool Monkey(const std::vector<std::string>& args, std::string& error);
     bool FindLog(const std::string& text, std::uint64_t after, std::uint64_t* foundSeq = nullptr) const;
 
     Engine& engine_;

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -131,6 +132,38 @@ TEST_F(PlayScriptTest, NoLogAllAndNoWarningsLookAtTheWholeRun) {
     EXPECT_EQ(Run("expect-no-warnings \"lost its\" broke"), 0) << LastError();
     EXPECT_EQ(Run("expect-no-warnings broke"), 1);
     EXPECT_NE(Log::Record().back().text.find("logged: Probe lost its way"), std::string::npos) << Log::Record().back().text;
+}
+
+TEST_F(PlayScriptTest, TheMonkeyPlaysTheSameGameForTheSameSeed) {
+    auto play = [&](const char* script) {
+        std::vector<std::string> actions;
+        PlayScriptHooks hooks;
+        hooks.inputCommand = [&](const std::string& line, int& frames, std::string&) {
+            actions.push_back(line);
+            frames = 1;
+            return true;
+        };
+        PlayScriptRunner r(*engine_, hooks);
+        r.LoadText(script);
+        EXPECT_EQ(r.Run(), 0) << LastError();
+        return actions;
+    };
+    auto first = play("monkey 200 7 space");
+    ASSERT_EQ(first.size(), 200u);
+    EXPECT_EQ(play("monkey 200 7 space"), first);
+    EXPECT_NE(play("monkey 200 8 space"), first);
+    auto kinds = [&](const std::string& prefix) {
+        return std::count_if(first.begin(), first.end(), [&](auto& a) { return a.starts_with(prefix); });
+    };
+    EXPECT_GT(kinds("click-at "), 0);
+    EXPECT_GT(kinds("rclick-at "), 0);
+    EXPECT_GT(kinds("drag "), 0);
+    EXPECT_GT(kinds("key space"), 0);
+    for (const char* bad : {"monkey", "monkey ten 1", "monkey 5"}) {
+        Log::ClearRecord();
+        EXPECT_EQ(Run(bad), 1) << bad;
+        EXPECT_NE(LastError().find("monkey needs COUNT SEED"), std::string::npos) << LastError();
+    }
 }
 
 }  // namespace
