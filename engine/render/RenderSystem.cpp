@@ -196,9 +196,6 @@ void RenderSystem::RenderFrame() {
     if (!device_) return;
     Collect();
     std::vector<Camera*> cams = Camera::allCameras();
-    // Cameras make their named targets first: a volume may read one (the other world's picture).
-    for (Camera* c : cams) c->Target();
-    SyncVolumes();
     std::stable_sort(cams.begin(), cams.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
     Camera* mainCam = Camera::main();
     // The frame starts cleared, so a scene without a screen camera shows black, not last frame's picture.
@@ -207,6 +204,9 @@ void RenderSystem::RenderFrame() {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     for (Camera* c : cams) DrawCamera(*c, true);
+    // After the cameras, which make their named targets as they draw: a volume may read one (the
+    // other world's picture), and nothing reads the volumes before the frame is presented.
+    SyncVolumes();
 
     effects_.clear();
     if (mainCam)
