@@ -2,11 +2,11 @@
 // The root of an interface tree. A screen-space overlay canvas covers the screen and is drawn
 // above every camera; a screen-space camera canvas covers its render camera's viewport and is
 // drawn by that camera among its sprites, by sorting layer and order (so it follows the camera's
-// target and effects). The canvas
-// object's space is canvas pixels: origin lower-left, y up; with scaleWithScreenSize the canvas
-// is laid out at the reference resolution and scaled (match 0 = width, 1 = height).
-// A Canvas under another canvas only switches its subtree on and off. A root canvas sets its
-// own transform (scale = pixels per unit), so whatever holds it keeps the identity transform.
+// target and effects). The canvas object's space is canvas pixels: origin lower-left, y up; with
+// scaleWithScreenSize the canvas is laid out at the reference resolution and scaled (match 0 =
+// width, 1 = height). A Canvas under another canvas only switches its subtree on and off. A root
+// canvas sets its own transform (scale = pixels per unit) and stays on the screen whatever the
+// objects holding it do (a moving camera rig, say).
 // A camera canvas whose camera is disabled is neither drawn nor hit.
 // Authored: renderMode, worldCamera, sortingOrder, sortingLayerName, scaleWithScreenSize, referenceResolution,
 // matchWidthOrHeight.
