@@ -11,7 +11,6 @@ namespace game {
 class MusicWorldSwitchTrigger : public engine::Component, public IMouseClickActions {
 public:
     void OnMouseClickObject(engine::RaycastHit2D hit) override;
-    void OnMouseRightClickObject(engine::RaycastHit2D) override {}
 
     static void Reflect(engine::Reflector<MusicWorldSwitchTrigger>&) {}
 };

@@ -14,7 +14,6 @@ namespace game {
 class SandboxLogicLock : public ExtendedBehavior, public IMouseClickActions {
 public:
     void OnMouseClickObject(engine::RaycastHit2D hit) override;
-    void OnMouseRightClickObject(engine::RaycastHit2D) override {}
 
     engine::Ref<engine::GameObject> expectedItem;
     std::string openSprite = "art/sandbox/lock_open";

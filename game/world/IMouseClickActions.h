@@ -10,8 +10,9 @@ struct IMouseClickActions {
     virtual ~IMouseClickActions() = default;
     /// Left-clicked in the active world.
     virtual void OnMouseClickObject(engine::RaycastHit2D hit) = 0;
-    /// A right click while this object is the carried item; `hit` is what the click hit (may be empty).
-    virtual void OnMouseRightClickObject(engine::RaycastHit2D hit) = 0;
+    /// A right click while this object is the carried item; `hit` is what the click hit (may be
+    /// empty). Only carried items answer it, so the default does nothing.
+    virtual void OnMouseRightClickObject(engine::RaycastHit2D /*hit*/) {}
 };
 
 /// A press handler, declared for future use; nothing calls it.

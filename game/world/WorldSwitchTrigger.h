@@ -10,7 +10,6 @@ namespace game {
 class WorldSwitchTrigger : public engine::Component, public IMouseClickActions {
 public:
     void OnMouseClickObject(engine::RaycastHit2D hit) override;
-    void OnMouseRightClickObject(engine::RaycastHit2D) override {}
 };
 
 }  // namespace game

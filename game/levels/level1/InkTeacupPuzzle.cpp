@@ -1,8 +1,8 @@
 #include "game/levels/level1/InkTeacupPuzzle.h"
 
 #include "engine/reflect/Reflector.h"
+#include "game/levels/kit/Staging.h"
 #include "game/levels/level1/ILevel1CameraDirector.h"
-#include "game/levels/level1/Level1Staging.h"
 #include "game/levels/level1/LogicMonsters.h"
 
 namespace game {
@@ -11,17 +11,16 @@ void InkTeacupPuzzle::OnCatToCrowSwitch() {
     if (!inkSolved || !teacupSolved) return;
     WaitAndThenDo(6, [this] {
         engine::GameObject* hands = crowMonsters.Get();
-        Level1Staging::SetTrigger(hands, "crow monsters disappear");
+        Staging::SetTrigger(hands, "crow monsters disappear");
         if (auto* monsters = hands ? hands->GetComponent<LogicMonsters>() : nullptr)
-            Level1Staging::Play(monsters->eventEmitterHandsDisappear);
+            monsters->PlayMonsterDisappearAudio();
     });
     if (auto* director = ILevel1CameraDirector::Find()) director->ZoomOnHandsDisappearance();
 }
 
 void InkTeacupPuzzle::cameraLockOnZeri() {
     engine::Ref<engine::GameObject> hands = crowMonsters;
-    Level1Staging::FrameWithMainCamera(cameraLockOnZeriFrame.Get(), 2,
-                                       [hands] { Level1Staging::SetTrigger(hands.Get(), "crow monster appear"); });
+    Staging::FrameWithMainCamera(cameraLockOnZeriFrame.Get(), 2, [hands] { Staging::SetTrigger(hands.Get(), "crow monster appear"); });
 }
 
 void InkTeacupPuzzle::Reflect(engine::Reflector<InkTeacupPuzzle>& r) {

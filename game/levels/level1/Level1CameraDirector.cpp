@@ -2,9 +2,7 @@
 
 #include "engine/reflect/Reflector.h"
 #include "engine/render/Camera.h"
-#include "engine/runtime/Engine.h"
-#include "game/camera/CameraPan.h"
-#include "game/core/GameSettings.h"
+#include "game/levels/kit/Staging.h"
 
 namespace game {
 
@@ -24,15 +22,7 @@ void Level1CameraDirector::Place(engine::VirtualCameraComponent* camera) {
     camera->orthographicSize = main->orthographicSize();
 }
 
-void Level1CameraDirector::StartDirection() {
-    if (auto* pan = CameraPan::instance.Get()) pan->CameraDirectionStarted();
-}
-
-void Level1CameraDirector::EndDirectionAfter(float seconds) {
-    WaitAndThenDo(seconds, [] {
-        if (auto* pan = CameraPan::instance.Get()) pan->CameraDirectionEnded();
-    });
-}
+void Level1CameraDirector::EndDirectionAfter(float seconds) { WaitAndThenDo(seconds, Staging::EndDirection); }
 
 void Level1CameraDirector::ZoomOUtFromLevel1Intro(std::function<void()> actionOnComplete) {
     PerformCameraDirection(FrameIndex::DIRECTION_1, std::move(actionOnComplete));
@@ -46,7 +36,7 @@ void Level1CameraDirector::ZoomOUtFromLevel1Intro() {
 void Level1CameraDirector::SketchDissolved() { Flip("SketchDissolved"); }
 
 void Level1CameraDirector::CrowIntroZoomIn() {
-    StartDirection();
+    Staging::StartDirection();
     Place(IntroZoonOutVirtualCamera.Get());
     Flip("CrowIntro");
 }
@@ -57,7 +47,7 @@ void Level1CameraDirector::ZoomOutFromCrow() {
 }
 
 void Level1CameraDirector::CrowWorldZoomOnZeri() {
-    StartDirection();
+    Staging::StartDirection();
     Place(ZoomOUtFromCrowVirtualCamera.Get());
     Flip("CrowWorldZoomOnZeri");
     WaitAndThenDo(kZoomOnZeriSeconds, [this] { CrowWorldZoomOut(); });
@@ -69,27 +59,24 @@ void Level1CameraDirector::CrowWorldZoomOut() {
 }
 
 void Level1CameraDirector::FrameOnCatAndDoor() {
-    StartDirection();
+    Staging::StartDirection();
     Place(CrowWorldZoomOutVirtualCamera.Get());
     Flip("FrameOnCatAndDoor");
     EndDirectionAfter(kFrameOnCatAndDoorSeconds);
 }
 
 void Level1CameraDirector::ZoomOnHandsDisappearance() {
-    StartDirection();
+    Staging::StartDirection();
     Place(FrameOnCatAndDoorVirtualCamera.Get());
     Flip("ZoomOnHandsDisappearance");
     WaitAndThenDo(kHandsDisappearanceSeconds, [this] { ConclusionZoomIn(); });
 }
 
 void Level1CameraDirector::ConclusionZoomIn() {
-    StartDirection();
+    Staging::StartDirection();
     Place(FrameOnCatAndDoorVirtualCamera.Get());
     Flip("ConclusionZoomIn");
-    if (auto* settings = GameSettings::Instance()) {
-        settings->lastSolvedLevelName = engine::Engine::Get().scenes().activeSceneName();
-        settings->SaveToJson();
-    }
+    Staging::SaveProgress();
     WaitAndThenDo(kLogoSeconds, [this] {
         if (auto* logo = zeriLogo.Get()) logo->SetActive(true);
     });

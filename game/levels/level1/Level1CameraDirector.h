@@ -59,7 +59,6 @@ private:
     void Flip(const char* boolean);
     /// The move starts from what the player sees: position first, then size.
     static void Place(engine::VirtualCameraComponent* camera);
-    static void StartDirection();
     void EndDirectionAfter(float seconds);
 };
 

@@ -2,27 +2,26 @@
 
 #include "engine/camera/CameraComponents.h"
 #include "engine/reflect/Reflector.h"
-#include "engine/runtime/Engine.h"
 #include "engine/tween/Ease.h"
-#include "game/levels/level1/Level1Staging.h"
+#include "game/levels/kit/Staging.h"
 
 namespace game {
 
-void LogicBlueInk::OnStarted() { inkTeacupPuzzle = engine::Engine::Get().world().FindObjectOfType<InkTeacupPuzzle>(); }
+void LogicBlueInk::OnStarted() { inkTeacupPuzzle = Staging::Find<InkTeacupPuzzle>(); }
 
 void LogicBlueInk::OnMouseClickObject(engine::RaycastHit2D) {
     switch (inkState) {
         case InkState::DOOR_CLOSED:
-            Level1Staging::SetTrigger(&gameObject(), "ink open");
+            Staging::SetTrigger(&gameObject(), "ink open");
             PlayDecapAudio();
             inkState = InkState::DOOR_OPEN;
             break;
         case InkState::DOOR_OPEN:
             inkState = InkState::DROPPED;
-            Level1Staging::SetTrigger(&gameObject(), "ink fall");
+            Staging::SetTrigger(&gameObject(), "ink fall");
             PlaySpillAudio();
             engine::CameraShakeComponent::ShakeOnce("cat_camera", 0.7f, 20, 0, 0.5f);
-            if (auto fade = Level1Staging::FadeSpriteAlpha(inkSplash.Get(), 1, 2)) fade.SetEase(engine::Ease::OutExpo);
+            if (auto fade = Staging::FadeSpriteAlpha(inkSplash.Get(), 1, 2)) fade.SetEase(engine::Ease::OutExpo);
             if (auto* puzzle = inkTeacupPuzzle.Get()) puzzle->inkSolved = true;
             break;
         case InkState::DROPPED:
@@ -30,8 +29,8 @@ void LogicBlueInk::OnMouseClickObject(engine::RaycastHit2D) {
     }
 }
 
-void LogicBlueInk::PlayDecapAudio() { Level1Staging::Play(eventEmitterDecap); }
-void LogicBlueInk::PlaySpillAudio() { Level1Staging::Play(eventEmitterSpill); }
+void LogicBlueInk::PlayDecapAudio() { Staging::Play(eventEmitterDecap); }
+void LogicBlueInk::PlaySpillAudio() { Staging::Play(eventEmitterSpill); }
 
 void LogicBlueInk::Reflect(engine::Reflector<LogicBlueInk>& r) {
     using C = LogicBlueInk;

@@ -17,7 +17,6 @@ public:
 
     void OnStarted() override;
     void OnMouseClickObject(engine::RaycastHit2D hit) override;
-    void OnMouseRightClickObject(engine::RaycastHit2D) override {}
     void PlayDecapAudio();
     void PlaySpillAudio();
 

@@ -4,15 +4,14 @@
 #include "engine/log/Log.h"
 #include "engine/reflect/Reflector.h"
 #include "game/audio/LogicMusic.h"
-#include "game/levels/level1/Level1Staging.h"
-#include "game/world/SceneSwitchPostEffect.h"
+#include "game/levels/kit/Staging.h"
 
 namespace game {
 
 void LogicCat::OnMouseClickObject(engine::RaycastHit2D) {
     if (auto* music = LogicMusic::Instance.Get()) music->ChangeMusicToCat();
     if (auto* tv = tvCatSoundEvent.Get()) tv->RaiseEvent();
-    if (auto* sw = SceneSwitchPostEffect::Instance.Get()) sw->TriggerTransition();
+    Staging::SwitchWorlds();
     WaitAndThenDo(2, [] { engine::Log::Info("done transition"); });
     if (firstTimeTransition) {
         firstTimeTransition = false;
@@ -23,7 +22,7 @@ void LogicCat::OnMouseClickObject(engine::RaycastHit2D) {
         if (auto* actions = manager->GetComponent<ISceneSwitchActions>()) actions->OnCrowToCatSwitch();
 }
 
-void LogicCat::PlayCatEnteranceAudio() { Level1Staging::Play(eventEmitter); }
+void LogicCat::PlayCatEnteranceAudio() { Staging::Play(eventEmitter); }
 
 void LogicCat::InstantiateInkAndCup() {
     if (auto* group = inkAndCup.Get()) engine::SceneBuilder::Clone(group->world(), *group, group->parent());

@@ -14,7 +14,6 @@ namespace game {
 class LogicCat : public ExtendedBehavior, public IMouseClickActions {
 public:
     void OnMouseClickObject(engine::RaycastHit2D hit) override;
-    void OnMouseRightClickObject(engine::RaycastHit2D) override {}
     void PlayCatEnteranceAudio();
     /// Adds a copy of inkAndCup beside it.
     void InstantiateInkAndCup();

@@ -4,10 +4,9 @@
 #include "engine/log/Log.h"
 #include "engine/reflect/Reflector.h"
 #include "game/audio/LogicMusic.h"
+#include "game/levels/kit/Staging.h"
 #include "game/levels/level1/ILevel1CameraDirector.h"
-#include "game/levels/level1/Level1Staging.h"
 #include "game/levels/level1/LogicMonsters.h"
-#include "game/world/SceneSwitchPostEffect.h"
 
 namespace game {
 
@@ -19,7 +18,7 @@ void LogicCrow::OnMouseClickObject(engine::RaycastHit2D) {
     if (auto* music = LogicMusic::Instance.Get()) music->ChangeMusicToCrow();
     if (!first)
         if (auto* tv = tvCrowSoundEvent.Get()) tv->RaiseEvent();
-    if (auto* sw = SceneSwitchPostEffect::Instance.Get()) sw->TriggerTransition();
+    Staging::SwitchWorlds();
     WaitAndThenDo(2, [this, first] {
         engine::Log::Info("done transition");
         inTransition = false;
@@ -48,14 +47,14 @@ void LogicCrow::cameraLockOnZeri(std::function<void()> actionOnComplete) {
 engine::Routine LogicCrow::HandsAppearance() {
     co_await engine::Seconds{4};
     engine::GameObject* hands = crowMonsters.Get();
-    Level1Staging::SetTrigger(hands, "crow monster appear");
-    if (auto* monsters = hands ? hands->GetComponent<LogicMonsters>() : nullptr) Level1Staging::Play(monsters->eventEmitterHandsAppear);
+    Staging::SetTrigger(hands, "crow monster appear");
+    if (auto* monsters = hands ? hands->GetComponent<LogicMonsters>() : nullptr) monsters->PlayMonsterAppearAudio();
     engine::CameraShakeComponent::ShakeOnce("crow_camera", 0.7f, 20, 0, 0.5f);
 }
 
-void LogicCrow::cameraLockToFullScreen() { Level1Staging::FrameWithMainCamera(cameraLockFullScreenFrame.Get(), 2, {}); }
+void LogicCrow::cameraLockToFullScreen() { Staging::FrameWithMainCamera(cameraLockFullScreenFrame.Get(), 2, {}); }
 
-void LogicCrow::PlayCrowAppearanceAudio() { Level1Staging::Play(eventEmitter); }
+void LogicCrow::PlayCrowAppearanceAudio() { Staging::Play(eventEmitter); }
 
 void LogicCrow::Reflect(engine::Reflector<LogicCrow>& r) {
     using C = LogicCrow;

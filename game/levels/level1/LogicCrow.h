@@ -19,7 +19,6 @@ namespace game {
 class LogicCrow : public ExtendedBehavior, public IMouseClickActions {
 public:
     void OnMouseClickObject(engine::RaycastHit2D hit) override;
-    void OnMouseRightClickObject(engine::RaycastHit2D) override {}
 
     /// On the first visit: zoom on Zeri and the hands' appearance; always: the door glows; then `actionOnComplete`.
     void cameraLockOnZeri(std::function<void()> actionOnComplete);

@@ -3,14 +3,14 @@
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/reflect/Reflector.h"
 #include "engine/tween/Ease.h"
+#include "game/levels/kit/Staging.h"
 #include "game/levels/level1/ILevel1CameraDirector.h"
-#include "game/levels/level1/Level1Staging.h"
 #include "game/levels/level1/LogicCat.h"
 
 namespace game {
 
 void LogicCrowDoor::glowDoorStart() {
-    doorGlowTween = Level1Staging::FadeSpriteAlpha(doorGlow.Get(), 1, 1);
+    doorGlowTween = Staging::FadeSpriteAlpha(doorGlow.Get(), 1, 1);
     if (doorGlowTween) doorGlowTween.SetEase(engine::Ease::Flash).SetLoops(-1, engine::LoopType::Yoyo);
 }
 
@@ -22,15 +22,15 @@ void LogicCrowDoor::glowDoorStop() {
 
 void LogicCrowDoor::OnMouseClickObject(engine::RaycastHit2D) {
     if (doorIsOpen) return;
-    Level1Staging::SetTrigger(&gameObject(), "open door");
+    Staging::SetTrigger(&gameObject(), "open door");
     PlayDoorOpenAudio();
     doorIsOpen = true;
     WaitAndThenDo(3.4f, [this] {
         if (auto* director = ILevel1CameraDirector::Find()) director->FrameOnCatAndDoor();
         engine::GameObject* c = cat.Get();
-        Level1Staging::SetTrigger(c, "cat moves in");
-        if (auto* logic = c ? c->GetComponent<LogicCat>() : nullptr) Level1Staging::Play(logic->eventEmitter);
-        WaitAndThenDo(Level1Staging::FirstClipLength(c), [this] {
+        Staging::SetTrigger(c, "cat moves in");
+        if (auto* logic = c ? c->GetComponent<LogicCat>() : nullptr) Staging::Play(logic->eventEmitter);
+        WaitAndThenDo(Staging::FirstClipLength(c), [this] {
             if (auto* c = cat.Get())
                 if (auto* collider = c->GetComponent<engine::PolygonCollider2D>()) collider->enabled(true);
         });
@@ -38,7 +38,7 @@ void LogicCrowDoor::OnMouseClickObject(engine::RaycastHit2D) {
     });
 }
 
-void LogicCrowDoor::PlayDoorOpenAudio() { Level1Staging::Play(eventEmitter); }
+void LogicCrowDoor::PlayDoorOpenAudio() { Staging::Play(eventEmitter); }
 
 void LogicCrowDoor::Reflect(engine::Reflector<LogicCrowDoor>& r) {
     r.Field("cat", &LogicCrowDoor::cat)

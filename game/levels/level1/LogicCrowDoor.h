@@ -14,7 +14,6 @@ namespace game {
 class LogicCrowDoor : public ExtendedBehavior, public IMouseClickActions {
 public:
     void OnMouseClickObject(engine::RaycastHit2D hit) override;
-    void OnMouseRightClickObject(engine::RaycastHit2D) override {}
 
     /// An endless back-and-forth glow (alpha to 1 over 1 s), kept in doorGlowTween.
     void glowDoorStart();

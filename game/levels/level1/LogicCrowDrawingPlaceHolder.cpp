@@ -1,8 +1,8 @@
 #include "game/levels/level1/LogicCrowDrawingPlaceHolder.h"
 
 #include "engine/reflect/Reflector.h"
-#include "engine/runtime/Engine.h"
 #include "game/inventory/CarriedItemProtocol.h"
+#include "game/levels/kit/Staging.h"
 #include "game/levels/level1/LogicCrowDrawingPiece1.h"
 #include "game/levels/level1/LogicPaperSFX.h"
 
@@ -10,7 +10,7 @@ namespace game {
 
 void LogicCrowDrawingPlaceHolder::OnStarted() {
     inventory = CarriedItemProtocol::Inventory();
-    paperPuzzle = engine::Engine::Get().world().FindObjectOfType<PaperPuzzle>();
+    paperPuzzle = Staging::Find<PaperPuzzle>();
 }
 
 void LogicCrowDrawingPlaceHolder::OnMouseClickObject(engine::RaycastHit2D) {

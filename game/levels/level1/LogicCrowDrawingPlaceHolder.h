@@ -15,7 +15,6 @@ class LogicCrowDrawingPlaceHolder : public ExtendedBehavior, public IMouseClickA
 public:
     void OnStarted() override;
     void OnMouseClickObject(engine::RaycastHit2D hit) override;
-    void OnMouseRightClickObject(engine::RaycastHit2D) override {}
 
     /// Found when it starts.
     engine::Ref<InventoryManager> inventory;

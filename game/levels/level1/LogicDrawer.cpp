@@ -2,7 +2,7 @@
 
 #include "engine/reflect/Reflector.h"
 #include "game/inventory/CarriedItemProtocol.h"
-#include "game/levels/level1/Level1Staging.h"
+#include "game/levels/kit/Staging.h"
 
 namespace game {
 
@@ -15,12 +15,10 @@ void LogicDrawer::OnMouseClickObject(engine::RaycastHit2D) {
     auto* inv = inventory.Get();
     if ((inv && inv->inventoryIsFull) || !InteractionIsCompleted) return;
     InteractionIsCompleted = false;
-    float length = 0;
-    if (auto* animator = DrawerAnimator.Get()) {
-        animator->SetTrigger(openDrawer);
-        length = animator->GetCurrentAnimatorStateInfo(0).length;
-    }
-    Level1Staging::Play(drawerOpenSound);
+    auto* animator = DrawerAnimator.Get();
+    if (animator) animator->SetTrigger(openDrawer);
+    float length = Staging::CurrentStateLength(animator);
+    Staging::Play(drawerOpenSound);
     WaitAndThenDo(length, [this] { InteractionIsCompleted = true; });
 }
 

@@ -3,8 +3,8 @@
 // collider off so it counts once. Authored: GooCollider, GooAnimator.
 
 #include "engine/anim/AnimatorComponent.h"
-#include "engine/physics/Collider2D.h"
 #include "engine/object/Component.h"
+#include "engine/physics/Collider2D.h"
 #include "game/world/IMouseClickActions.h"
 
 namespace game {
@@ -12,7 +12,6 @@ namespace game {
 class LogicGoo : public engine::Component, public IMouseClickActions {
 public:
     void OnMouseClickObject(engine::RaycastHit2D hit) override;
-    void OnMouseRightClickObject(engine::RaycastHit2D) override {}
 
     engine::Ref<engine::Collider2D> GooCollider;
     engine::Ref<engine::AnimatorComponent> GooAnimator;

@@ -2,73 +2,44 @@
 
 #include "engine/reflect/Reflector.h"
 #include "engine/render/Material.h"
-#include "engine/runtime/Screen.h"
 #include "engine/tween/Ease.h"
-#include "engine/tween/TweenSystem.h"
+#include "game/levels/kit/Staging.h"
 #include "game/levels/level1/ILevel1CameraDirector.h"
-#include "game/world/SceneSelectionManager.h"
 
 namespace game {
-
-namespace {
-void Gate(bool open) {
-    if (auto* ssm = SceneSelectionManager::instance.Get()) ssm->PlayerInteractionAllowed(open);
-}
-}  // namespace
 
 void LogicLevel1IntroSketch::OnStarted() {
     // Closed until the delay is over: with the gate left open an early click starts the dissolve,
     // the timer below then reopens the gate mid-dissolve and a second click plays the intro twice.
-    engine::Cursor::visible(false);
-    Gate(false);
+    Staging::AllowInteraction(false);
     WaitAndThenDo(kAnswerDelay, [this] {
         if (dissolving_) return;  // the dissolve keeps the gate closed until the intro gives control back
-        engine::Cursor::visible(true);
-        Gate(true);
+        Staging::AllowInteraction(true);
     });
 }
 
-engine::Material* LogicLevel1IntroSketch::DissolveMaterial() const {
-    if (SketchSprites.size() < 2) return nullptr;
-    auto* sprite = SketchSprites[1].Get();
-    return sprite ? sprite->material() : nullptr;
+engine::SpriteRenderer* LogicLevel1IntroSketch::DissolveSprite() const {
+    return SketchSprites.size() < 2 ? nullptr : SketchSprites[1].Get();
 }
 
 void LogicLevel1IntroSketch::OnMouseClickObject(engine::RaycastHit2D) {
     if (dissolving_) return;  // one dissolve, one intro
     dissolving_ = true;
-    engine::Cursor::visible(false);
-    Gate(false);
-    if (auto* m = DissolveMaterial()) m->SetFloat("_GrayScale", 30);
+    Staging::AllowInteraction(false);
+    engine::SpriteRenderer* dissolve = DissolveSprite();
+    if (auto* m = dissolve ? dissolve->material() : nullptr) m->SetFloat("_GrayScale", 30);
     WaitAndThenDo(1, [this] {
-        auto* sprite = SketchSprite.Get();
-        if (!sprite) return;
-        engine::Ref<engine::SpriteRenderer> ref(sprite);
-        auto alpha = [ref](float a) {
-            if (auto* s = ref.Get()) {
-                engine::Color c = s->color();
-                c.a = a;
-                s->color(c);
-            }
-        };
-        alpha(1);
-        engine::Tweens::Float(*sprite, [ref] { return ref.Get() ? ref->color().a : 0.f; }, alpha, 0, 14)
-            .SetEase(engine::Ease::OutBack);
+        if (auto fade = Staging::FadeSpriteAlpha(SketchSprite.Get(), 1, 0, 14)) fade.SetEase(engine::Ease::OutBack);
     });
     engine::Ref<LogicLevel1IntroSketch> self(this);
-    auto* m = DissolveMaterial();
-    if (m) m->SetFloat("_Threshold", 0);
-    engine::Tweens::Float(
-        *this, [self] { auto* s = self.Get(); auto* mat = s ? s->DissolveMaterial() : nullptr; return mat ? mat->GetFloat("_Threshold") : 0.f; },
-        [self](float v) {
-            auto* s = self.Get();
-            if (auto* mat = s ? s->DissolveMaterial() : nullptr) mat->SetFloat("_Threshold", v);
-        },
-        1, 6)
-        .SetEase(engine::Ease::OutBack)
-        .OnComplete([self] {
+    if (auto threshold = Staging::TweenMaterialFloat(dissolve, "_Threshold", 0, 1, kDissolveSeconds)) {
+        threshold.SetEase(engine::Ease::OutBack).OnComplete([self] {
             if (auto* s = self.Get()) s->Dissolved();
         });
+    } else {
+        // Without its dissolve sprite the sketch still hands over, or the level could never start.
+        WaitAndThenDo(kDissolveSeconds, [this] { Dissolved(); });
+    }
 }
 
 void LogicLevel1IntroSketch::Dissolved() {

@@ -18,10 +18,11 @@ class LogicLevel1IntroSketch : public ExtendedBehavior, public IMouseClickAction
 public:
     /// Seconds before the sketch answers the player.
     static constexpr float kAnswerDelay = 5;
+    /// Seconds of the threshold tween, after which the intro takes over.
+    static constexpr float kDissolveSeconds = 6;
 
     void OnStarted() override;
     void OnMouseClickObject(engine::RaycastHit2D hit) override;
-    void OnMouseRightClickObject(engine::RaycastHit2D) override {}
 
     engine::Ref<Level1Intro> Level1IntroInstance;
     engine::Ref<engine::SpriteRenderer> SketchSprite;
@@ -31,7 +32,7 @@ public:
 
 private:
     void Dissolved();
-    engine::Material* DissolveMaterial() const;
+    engine::SpriteRenderer* DissolveSprite() const;
     bool dissolving_ = false;
 };
 

@@ -1,17 +1,16 @@
 #pragma once
-// The crow monsters' hands of the crow world: their appearance and disappearance sounds.
-// Authored: eventEmitterHandsAppear, eventEmitterHandsDisappear.
+// The crow monsters' hands of the crow world: a sound holder (SFXFunctions) for their appearance
+// and disappearance. Authored: eventEmitterHandsAppear, eventEmitterHandsDisappear.
 // Editor-bound: PlayMonsterAppearAudio, PlayMonsterDisappearAudio.
 
-#include "engine/audio/AudioEmitter.h"
-#include "engine/object/Component.h"
+#include "game/audio/SFXFunctions.h"
 
 namespace game {
 
-class LogicMonsters : public engine::Component {
+class LogicMonsters : public SFXFunctions<LogicMonsters> {
 public:
-    void PlayMonsterAppearAudio();
-    void PlayMonsterDisappearAudio();
+    void PlayMonsterAppearAudio() { Play(eventEmitterHandsAppear); }
+    void PlayMonsterDisappearAudio() { Play(eventEmitterHandsDisappear); }
 
     engine::Ref<engine::AudioEmitter> eventEmitterHandsAppear;
     engine::Ref<engine::AudioEmitter> eventEmitterHandsDisappear;

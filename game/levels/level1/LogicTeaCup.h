@@ -16,7 +16,6 @@ public:
 
     void OnStarted() override;
     void OnMouseClickObject(engine::RaycastHit2D hit) override;
-    void OnMouseRightClickObject(engine::RaycastHit2D) override {}
     void PlaySpillpAudio();
 
     engine::Ref<engine::GameObject> teaSplash;

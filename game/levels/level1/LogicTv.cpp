@@ -1,7 +1,7 @@
 #include "game/levels/level1/LogicTv.h"
 
 #include "engine/reflect/Reflector.h"
-#include "game/levels/level1/Level1Staging.h"
+#include "game/levels/kit/Staging.h"
 #include "game/world/EventEmitterParameterTrigger.h"
 
 namespace game {
@@ -31,7 +31,7 @@ void LogicTv::OnMouseClickObject(engine::RaycastHit2D) {
     WaitAndThenDo(0.1f, [this] { EventEmitterParameterTrigger::TriggerParameter(eventEmitter.Get(), "ToOff", 0); });
 }
 
-void LogicTv::PlayTVStaticNoiseAudio() { Level1Staging::Play(eventEmitter); }
+void LogicTv::PlayTVStaticNoiseAudio() { Staging::Play(eventEmitter); }
 
 void LogicTv::Reflect(engine::Reflector<LogicTv>& r) {
     r.Field("tvOn", &LogicTv::tvOn)

@@ -17,7 +17,6 @@ class LogicTv : public ExtendedBehavior, public IMouseClickActions {
 public:
     void OnStarted() override;
     void OnMouseClickObject(engine::RaycastHit2D hit) override;
-    void OnMouseRightClickObject(engine::RaycastHit2D) override {}
     void PlayTVStaticNoiseAudio();
 
     engine::Ref<engine::GameObject> tvOn;

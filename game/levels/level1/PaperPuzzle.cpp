@@ -4,8 +4,8 @@
 #include "engine/object/World.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/reflect/Reflector.h"
+#include "game/levels/kit/Staging.h"
 #include "game/levels/level1/ILevel1CameraDirector.h"
-#include "game/levels/level1/Level1Staging.h"
 #include "game/levels/level1/LogicCrow.h"
 
 namespace game {
@@ -25,7 +25,7 @@ void PaperPuzzle::addToNumberOfPapersInPlace() {
 void PaperPuzzle::fadeOutAllCrowDrawingPieces() {
     for (auto& piece : crowDrawingPieces) {
         engine::Ref<engine::GameObject> ref = piece;
-        if (auto fade = Level1Staging::FadeSpriteAlpha(piece.Get(), 0, 2))
+        if (auto fade = Staging::FadeSpriteAlpha(piece.Get(), 0, 2))
             fade.OnComplete([ref] {
                 if (auto* p = ref.Get()) p->world().Destroy(p);
             });
@@ -33,8 +33,8 @@ void PaperPuzzle::fadeOutAllCrowDrawingPieces() {
 }
 
 void PaperPuzzle::showCompleteCrowDrawing() {
-    Level1Staging::SetTrigger(crowDrawingComplete.Get(), "fadein");
-    WaitAndThenDo(Level1Staging::FirstClipLength(crowDrawingComplete.Get()), [this] {
+    Staging::SetTrigger(crowDrawingComplete.Get(), "fadein");
+    WaitAndThenDo(Staging::FirstClipLength(crowDrawingComplete.Get()), [this] {
         if (auto* director = ILevel1CameraDirector::Find()) director->CrowIntroZoomIn();
         engine::Log::Info(kCrowComesIn);
         WaitAndThenDo(7, [this] {
@@ -46,9 +46,9 @@ void PaperPuzzle::showCompleteCrowDrawing() {
 
 void PaperPuzzle::enableCrow() {
     engine::GameObject* bird = crow.Get();
-    Level1Staging::SetTrigger(bird, "crow fly in");
-    if (auto* logic = bird ? bird->GetComponent<LogicCrow>() : nullptr) Level1Staging::Play(logic->eventEmitter);
-    WaitAndThenDo(Level1Staging::FirstClipLength(bird), [this] {
+    Staging::SetTrigger(bird, "crow fly in");
+    if (auto* logic = bird ? bird->GetComponent<LogicCrow>() : nullptr) Staging::Play(logic->eventEmitter);
+    WaitAndThenDo(Staging::FirstClipLength(bird), [this] {
         WaitAndThenDo(3, [this] {
             if (auto* director = ILevel1CameraDirector::Find()) director->ZoomOutFromCrow();
             if (auto* bird = crow.Get())
@@ -58,10 +58,10 @@ void PaperPuzzle::enableCrow() {
 }
 
 void PaperPuzzle::lockCameraToWindow() {
-    Level1Staging::FrameWithMainCamera(cameraLockOnCrowFrame.Get(), 2, [] { engine::Log::Info(kCrowComesIn); });
+    Staging::FrameWithMainCamera(cameraLockOnCrowFrame.Get(), 2, [] { engine::Log::Info(kCrowComesIn); });
 }
 
-void PaperPuzzle::PlayDrawingPuzzleSolvedAudio() { Level1Staging::Play(eventEmitterDrawingSolved); }
+void PaperPuzzle::PlayDrawingPuzzleSolvedAudio() { Staging::Play(eventEmitterDrawingSolved); }
 
 void PaperPuzzle::Reflect(engine::Reflector<PaperPuzzle>& r) {
     using C = PaperPuzzle;

@@ -2,7 +2,7 @@
 #include "engine/runtime/Screen.h"
 #include "game/camera/CameraPan.h"
 #include "game/world/SceneSelectionManager.h"
-#include "tests/game/support/GameFixture.h"
+#include "tests/game/support/LevelRigFixture.h"
 
 namespace game::test {
 namespace {
@@ -71,24 +71,9 @@ TEST(CameraPanDrag, HorizontalLevelsDragVerticallyOnlyWhenZoomedIn) {
     }
 }
 
-class CameraPanTest : public GameFixture {
+class CameraPanTest : public LevelRigFixture {
 protected:
-    engine::Camera* cam = nullptr;
-    CameraPan* pan = nullptr;
-    SceneSelectionManager* ssm = nullptr;
-
-    void SetUp() override {
-        GameFixture::SetUp();
-        engine::Screen::SetResolution(1600, 900, engine::FullScreenMode::Windowed);
-        auto* rig = Make("Rig");
-        auto* camObj = engine->world().CreateObject("Main Camera", rig);
-        camObj->tag("MainCamera");
-        camObj->transform().localPosition({0, 0, -10});
-        cam = camObj->AddComponent<engine::Camera>();
-        cam->orthographicSize(5);
-        pan = rig->AddComponent<CameraPan>();
-        ssm = Make("Dispatcher")->AddComponent<SceneSelectionManager>();
-    }
+    LevelRigDef RigDef() const override { return {.cameraPan = true}; }
 };
 
 TEST_F(CameraPanTest, DirectionEndRestoresTheCopiesTakenAtCreationHoweverOftenItStarted) {

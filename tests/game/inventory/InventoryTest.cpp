@@ -13,7 +13,7 @@
 #include "game/inventory/SandboxLogicKey.h"
 #include "game/inventory/SandboxLogicLock.h"
 #include "game/world/SceneSelectionManager.h"
-#include "tests/game/support/GameFixture.h"
+#include "tests/game/support/LevelRigFixture.h"
 
 namespace game::test {
 namespace {
@@ -26,28 +26,8 @@ constexpr const char* kMenuController = R"({
              {"name": "Open", "transitions": [{"to": "Closed", "when": ["ChangeInventory", "!IsInventoryOpen"]}]}]
 })";
 
-class InventoryTest : public GameFixture {
+class InventoryTest : public LevelRigFixture {
 protected:
-    engine::Camera* cam = nullptr;
-    InventoryManager* inv = nullptr;
-    engine::GameObject* dummy = nullptr;
-
-    void SetUp() override {
-        GameFixture::SetUp();
-        engine::Screen::SetResolution(1600, 900, engine::FullScreenMode::Windowed);
-        auto* camObj = Make("Main Camera");
-        camObj->tag("MainCamera");
-        camObj->transform().position({0, 0, -10});
-        cam = camObj->AddComponent<engine::Camera>();
-        cam->orthographicSize(5);
-        auto* selection = Make("SceneSelection");
-        auto* ssm = selection->AddComponent<SceneSelectionManager>();
-        inv = selection->AddComponent<InventoryManager>();
-        ssm->inventoryActions = inv;
-        dummy = Make("dummyInventoryObject");
-        StepFrames(1);
-    }
-
     struct Key {
         engine::GameObject* go;
         SandboxInventoryActionsKey* actions;
@@ -65,8 +45,6 @@ protected:
         StepFrames(1);  // started: home recorded, collider found
         return {go, actions, collider, sprite};
     }
-    void LeftClick(engine::GameObject& go) { go.GetComponent<IMouseClickActions>()->OnMouseClickObject({}); }
-    void RightClick(engine::GameObject& go) { go.GetComponent<IMouseClickActions>()->OnMouseRightClickObject({}); }
     Vec3 Viewport(engine::GameObject& go) { return cam->WorldToViewportPoint(go.transform().position()); }
 };
 
@@ -221,10 +199,10 @@ TEST_F(InventoryTest, MenuOpensAndClosesWithEachChangeAndEmptiesLikeARightClick)
 }
 
 TEST_F(InventoryTest, MenuCanvasFollowsTheWorldSwitchEventsWhileEnabled) {
-    auto* pan = Make("Pan")->AddComponent<CameraPan>();
-    pan->catCamera = cam;
+    auto* worlds = Make("Pan")->AddComponent<CameraPan>();
+    worlds->catCamera = cam;
     auto* crow = Make("CrowCamera")->AddComponent<engine::Camera>();
-    pan->crowCamera = crow;
+    worlds->crowCamera = crow;
     auto* toCat = engine::AssetDatabase::Get().Load<ZeriGameEvent>("data/events/sceneSwitchToCat");
     auto* toCrow = engine::AssetDatabase::Get().Load<ZeriGameEvent>("data/events/sceneSwitchToCrow");
     ASSERT_TRUE(toCat && toCrow);

@@ -7,25 +7,20 @@
 #include "game/levels/level1/LogicLevel1IntroSketch.h"
 #include "game/world/SceneSelectionManager.h"
 #include "tests/game/level1/FakeLevel1Director.h"
-#include "tests/game/support/GameFixture.h"
+#include "tests/game/support/LevelRigFixture.h"
 
 namespace game::test {
 namespace {
 
-class Level1IntroTest : public GameFixture {
+class Level1IntroTest : public LevelRigFixture {
 protected:
-    SceneSelectionManager* ssm = nullptr;
     FakeLevel1Director* director = nullptr;
     LogicLevel1IntroSketch* sketch = nullptr;
     engine::SpriteRenderer* dissolve = nullptr;
     Level1Intro* intro = nullptr;
 
     void SetUp() override {
-        GameFixture::SetUp();
-        auto* camObj = Make("Main Camera");
-        camObj->tag("MainCamera");
-        camObj->AddComponent<engine::Camera>();
-        ssm = Make("SceneSelection")->AddComponent<SceneSelectionManager>();
+        LevelRigFixture::SetUp();
         director = Make("Director")->AddComponent<FakeLevel1Director>();
         intro = Make("Intro")->AddComponent<Level1Intro>();
         intro->enabled(false);
@@ -46,15 +41,18 @@ TEST_F(Level1IntroTest, TheIntroPlaysOnceWhateverIsClickedAndWhen) {
     struct Case {
         const char* name;
         std::vector<float> clicksAt;  // seconds after the sketch started
+        bool dissolveSprite = true;
     } cases[] = {
         {"one click after the delay", {6}},
         {"an early click, then one when the delay ends", {1, 5.5f}},
         {"clicks before, during and after the dissolve", {0.5f, 3, 6.5f, 12}},
+        {"no dissolve sprite authored: the level still starts", {6}, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TearDown();
         SetUp();
+        if (!c.dissolveSprite) sketch->SketchSprites = {sketch->SketchSprite};
         EXPECT_FALSE(ssm->PlayerInteractionAllowed()) << "nothing may be clicked before the delay";
         float now = 0;
         bool dissolving = false;

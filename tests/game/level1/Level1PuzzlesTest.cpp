@@ -25,31 +25,19 @@
 #include "game/levels/level1/PaperPuzzle.h"
 #include "game/world/SceneSelectionManager.h"
 #include "tests/game/level1/FakeLevel1Director.h"
-#include "tests/game/support/GameFixture.h"
+#include "tests/game/support/LevelRigFixture.h"
 
 namespace game::test {
 namespace {
 
 using engine::Vec3;
 
-class Level1PuzzlesTest : public GameFixture {
+class Level1PuzzlesTest : public LevelRigFixture {
 protected:
-    InventoryManager* inv = nullptr;
-    engine::GameObject* dummy = nullptr;
     FakeLevel1Director* director = nullptr;
 
     void SetUp() override {
-        GameFixture::SetUp();
-        engine::Screen::SetResolution(1600, 900, engine::FullScreenMode::Windowed);
-        auto* camObj = Make("Main Camera");
-        camObj->tag("MainCamera");
-        camObj->transform().position({0, 0, -10});
-        camObj->AddComponent<engine::Camera>()->orthographicSize(5);
-        auto* selection = Make("SceneSelection");
-        auto* ssm = selection->AddComponent<SceneSelectionManager>();
-        inv = selection->AddComponent<InventoryManager>();
-        ssm->inventoryActions = inv;
-        dummy = Make("dummyInventoryObject");
+        LevelRigFixture::SetUp();
         Make("PaperSFX")->AddComponent<LogicPaperSFX>();
         director = Make("Director")->AddComponent<FakeLevel1Director>();
         StepFrames(1);
@@ -77,8 +65,6 @@ protected:
         holder->paper = piece;
         return holder;
     }
-    static void LeftClick(engine::GameObject& go) { go.GetComponent<IMouseClickActions>()->OnMouseClickObject({}); }
-    static void LeftClick(engine::Component& c) { LeftClick(c.gameObject()); }
 };
 
 TEST_F(Level1PuzzlesTest, TheDrawingIsSolvedOnTheThirdPlacedPieceAndThePieceFromTheDrawerLeavesIt) {
