@@ -62,6 +62,12 @@ void CarriedItemActions::OnRemoveFromInventoryToPosition(engine::GameObject* tar
     });
 }
 
+void CarriedItemActions::PlaceWithoutMove(engine::GameObject* hidden, const std::function<void()>& executeOnComplete) {
+    engine::Cursor::visible(true);
+    if (hidden) hidden->SetActive(false);
+    if (executeOnComplete) executeOnComplete();
+}
+
 void CarriedItemActions::Reflect(engine::Reflector<CarriedItemActions>& r) {
     using C = CarriedItemActions;
     r.Field("initialPosition", &C::initialPosition)

@@ -2,7 +2,8 @@
 // The common behaviour of a carried item, the base of every level's InventoryActions class:
 // picked up it records its home (position, scale, sorting layer), turns its collider off, draws
 // on carriedSortingLayerName and shrinks to carriedScale; put back it is full size at once and
-// travels home over 1 s; placed it travels onto the target and stays unclickable.
+// travels home over 1 s; placed it travels onto the target and stays unclickable. Items placed
+// without a move (they or their target vanish) override the placement with PlaceWithoutMove.
 // Authored: carriedScale (0.8), carriedSortingLayerName ("UI").
 
 #include "engine/physics/Collider2D.h"
@@ -24,6 +25,11 @@ public:
     void OnAddToInventory() override;
     void OnRemoveFromInventory(std::function<void()> executeOnComplete) override;
     void OnRemoveFromInventoryToPosition(engine::GameObject* target, std::function<void()> executeOnComplete) override;
+
+    /// A placement with no move: shows the pointer, deactivates `hidden` (the item, a part of it or
+    /// the target; nothing when null) and runs `executeOnComplete` at once. The shrink is not
+    /// rewound, the sorting layer not restored and the collider stays off: the item is used up.
+    void PlaceWithoutMove(engine::GameObject* hidden, const std::function<void()>& executeOnComplete);
 
     /// Home as it is now: world position, local scale, own sprite's sorting layer.
     void RecordInitialState();

@@ -173,6 +173,33 @@ TEST_F(InventoryTest, APlacedKeyStaysOnTheLockAndCannotBeClickedAgain) {
     EXPECT_EQ(inv->inventoryObject.Get(), dummy) << "a placed key is not picked up again";
 }
 
+// An item used up where it is placed, as the keys and pencils that vanish into their target.
+struct VanishingItem : CarriedItemActions {
+    void OnRemoveFromInventoryToPosition(engine::GameObject*, std::function<void()> done) override {
+        PlaceWithoutMove(&gameObject(), done);
+    }
+};
+
+TEST_F(InventoryTest, AnItemPlacedWithoutAMoveVanishesAndCompletesInTheSameFrame) {
+    auto* item = Make("Pencil");
+    item->transform().position({-3, 0, 0});
+    item->AddComponent<engine::SpriteRenderer>()->sortingLayerName("playground");
+    item->AddComponent<engine::BoxCollider2D>();
+    item->AddComponent<VanishingItem>();
+    item->AddComponent<SandboxLogicKey>();
+    auto* target = Make("Monster");
+    StepFrames(1);
+    LeftClick(*item);
+    StepSeconds(1.1f);
+    engine::Cursor::visible(false);  // a camera direction had hidden it
+    int completed = 0;
+    EXPECT_TRUE(CarriedItemProtocol::PlaceOn(*target, item, {}, [&] { ++completed; }));
+    EXPECT_EQ(completed, 1);
+    EXPECT_FALSE(item->activeSelf());
+    EXPECT_TRUE(engine::Cursor::visible());
+    EXPECT_EQ(inv->inventoryObject.Get(), dummy);
+}
+
 TEST_F(InventoryTest, MenuOpensAndClosesWithEachChangeAndEmptiesLikeARightClick) {
     auto* menuObj = Make("InventoryMenu");
     auto* animator = menuObj->AddComponent<engine::AnimatorComponent>();
