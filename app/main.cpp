@@ -9,8 +9,8 @@
 #include "engine/persist/System.h"
 #include "engine/runtime/Engine.h"
 #include "engine/script/ContentCheck.h"
-#include "engine/script/PlayScript.h"
 #include "engine/script/EngineTypes.h"
+#include "engine/script/PlayScript.h"
 #include "game/RegisterGame.h"
 
 #include <CLI/CLI.hpp>
@@ -38,6 +38,7 @@ int RunHeadless(engine::Engine& engine, const Options& opt, app::AppModules& mod
     if (!opt.script.empty()) {
         engine::PlayScriptRunner runner(engine, modules.ScriptHooks());
         runner.settingsFile("zeri-settings.json");
+        game::AddScriptCommands(runner);
         std::string error;
         if (!runner.LoadFile(opt.script, error)) {
             engine::Log::Error("{0}", error);
@@ -71,6 +72,8 @@ int main(int argc, char** argv) {
     cli.add_flag("--validate", opt.validate, "Load every scene and asset, report every problem, and exit");
     CLI11_PARSE(cli, argc, argv);
     if (!opt.script.empty()) opt.headless = true;
+    // The content check reads files and builds scenes; it needs neither a display nor drawing.
+    if (opt.validate) opt.noRender = true;
     if (opt.noRender) opt.headless = true;
 
     if (!opt.dataDir.empty() && !engine::DataFolder::SetOverride(opt.dataDir)) return 2;

@@ -22,4 +22,8 @@ void RegisterGame() {
     RegisterLevel1();
 }
 
+void AddScriptCommands(engine::PlayScriptRunner&) {
+    // Every command the game's scripts use so far is the engine's own.
+}
+
 }  // namespace game

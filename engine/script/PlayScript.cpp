@@ -71,7 +71,9 @@ bool SplitScriptLine(const std::string& line, std::vector<std::string>& words) {
     return true;
 }
 
-PlayScriptRunner::PlayScriptRunner(Engine& engine, PlayScriptHooks hooks) : engine_(engine), hooks_(std::move(hooks)) {}
+PlayScriptRunner::PlayScriptRunner(Engine& engine, PlayScriptHooks hooks) : engine_(engine), hooks_(std::move(hooks)) {
+    AddBuiltInCommands();
+}
 
 bool PlayScriptRunner::LoadFile(const std::string& path, std::string& error) {
     auto text = Files::ReadText(path);
@@ -230,203 +232,284 @@ std::optional<std::string> PlayScriptRunner::ReadField(Engine& engine, const std
     return sub->ToString();
 }
 
-bool PlayScriptRunner::Execute(const Line& line, std::string& error) {
-    const auto& a = line.args;
-    const std::string& cmd = a[0];
-    auto need = [&](std::size_t n) {
-        if (a.size() >= n + 1) return true;
-        error = cmd + " needs " + std::to_string(n) + " argument(s)";
-        return false;
-    };
-    auto seconds = [&](std::size_t i, float def) {
-        float s = def;
-        if (a.size() > i && !ParseFloat(a[i], s)) s = def;
-        return s;
-    };
+bool ScriptCall::Need(std::size_t n) {
+    if (args.size() >= n + 1) return true;
+    std::string usage = runner.Usage(args[0]);
+    return Fail(args[0] + " needs " + (usage.empty() ? std::to_string(n) + " argument(s)" : usage));
+}
 
-    if (cmd == "wait") {
-        float s = 0;
-        if (!need(1) || !ParseFloat(a[1], s)) return error.empty() ? (error = "wait needs seconds", false) : false;
-        StepFrames(static_cast<int>(std::lround(s / kFrame)));
-        return true;
-    }
-    if (cmd == "wait-log") {
-        if (!need(1)) return false;
-        float s = seconds(2, 60);
-        std::uint64_t from = std::max(expectMark_, waitMark_);
-        std::uint64_t seq = 0;
-        if (!PlayUntil([&] { return FindLog(a[1], from, &seq); }, s))
-            return error = "no line containing \"" + a[1] + "\" within " + Value(s).ToString() + " s", false;
-        waitMark_ = seq;
-        return true;
-    }
-    if (cmd == "wait-until") {
-        if (!need(2)) return false;
-        float s = seconds(3, 60);
-        std::string last, err;
-        bool ok = PlayUntil([&] {
-            auto v = ReadField(engine_, a[1], err);
-            if (v) last = *v;
-            return v && Matches(*v, a[2]);
-        }, s);
-        if (!ok) return error = a[1] + " is " + (last.empty() ? err : last) + ", not " + a[2] + " after " + Value(s).ToString() + " s", false;
-        return true;
-    }
-    if (cmd == "expect-log" || cmd == "expect-no-log") {
-        if (!need(1)) return false;
-        std::uint64_t seq = 0;
-        // "all": the whole run's log, not only what followed the previous match.
-        bool whole = cmd == "expect-no-log" && a.size() > 2 && a[2] == "all";
-        bool found = FindLog(a[1], whole ? 0 : expectMark_, &seq);
-        if (cmd == "expect-log") {
-            // The next expectation looks after this match: lines logged in one frame can be checked in order.
-            if (!found) return error = "no line containing \"" + a[1] + "\"", false;
-            expectMark_ = seq;
-        } else if (found) {
-            return error = "a line containing \"" + a[1] + "\" was logged", false;
-        }
-        return true;
-    }
-    if (cmd == "expect-no-warnings") {
-        // The whole run: no warning or error line but those containing one of the texts given.
-        for (auto& e : Log::RecordSince(0)) {
-            if (e.level != LogLevel::Warning && e.level != LogLevel::Error) continue;
-            bool allowed = false;
-            for (std::size_t i = 1; i < a.size() && !allowed; ++i) allowed = e.text.find(a[i]) != std::string::npos;
-            if (!allowed) return error = "logged: " + e.text, false;
-        }
-        return true;
-    }
-    if (cmd == "mark") {
-        if (!need(1)) return false;
-        marks_[a[1]] = engine_.clock().time();
-        return true;
-    }
-    if (cmd == "expect-elapsed") {
-        float least = 0;
-        if (!need(2) || !ParseFloat(a[2], least)) return error.empty() ? (error = "expect-elapsed needs seconds", false) : false;
-        auto mark = marks_.find(a[1]);
-        if (mark == marks_.end()) return error = "no mark named '" + a[1] + "'", false;
-        float elapsed = engine_.clock().time() - mark->second;
-        // One frame of slack: waits end on frame boundaries.
-        if (elapsed + kFrame * 0.5f < least)
-            return error = Value(elapsed).ToString() + " s of game time since '" + a[1] + "', less than " + a[2], false;
-        return true;
-    }
-    if (cmd == "expect-scene") {
-        if (!need(1)) return false;
-        std::string active = engine_.scenes().activeSceneName();
-        if (active != a[1]) return error = "the active scene is " + active, false;
-        return true;
-    }
-    if (cmd == "expect") {
-        if (!need(2)) return false;
-        auto v = ReadField(engine_, a[1], error);
-        if (!v) return false;
-        if (!Matches(*v, a[2])) return error = a[1] + " is " + *v, false;
-        return true;
-    }
-    if (cmd == "expect-setting") {
-        if (!need(2)) return false;
-        std::string path = DataFolder::Join(settingsFile_);
-        auto text = Files::ReadText(path);
-        if (!text.text) return error = path + ": " + text.error, false;
-        Value v;
-        std::string err;
-        if (!ParseJson(*text.text, v, err)) return error = path + ": " + err, false;
-        const Value* got = Dig(v, a[1]);
-        if (!got) return error = "no key " + a[1] + " in " + path, false;
-        if (!Matches(got->ToString(), a[2])) return error = a[1] + " is " + got->ToString(), false;
-        return true;
-    }
-    if (cmd == "expect-pref") {
-        if (!need(2)) return false;
-        auto& prefs = PrefStore::Shared();
-        if (!prefs.HasKey(a[1])) return error = "no preference " + a[1], false;
-        std::string have = prefs.GetString(a[1], "");
-        if (have.empty()) {
-            float f = prefs.GetFloat(a[1], NAN);
-            have = std::isnan(f) ? std::to_string(prefs.GetInt(a[1], 0)) : Value(f).ToString();
-        }
-        if (!Matches(have, a[2])) return error = a[1] + " is " + have, false;
-        return true;
-    }
-    if (cmd == "set") {
-        if (!need(2)) return false;
-        auto colon = a[1].rfind(':');
-        if (colon == std::string::npos) return error = "set needs NAME:Component.field", false;
-        std::string rest = a[1].substr(colon + 1);
-        auto dot = rest.find('.');
-        if (dot == std::string::npos) return error = "set needs NAME:Component.field", false;
-        GameObject* go = FindObject(engine_, a[1].substr(0, colon), error);
-        if (!go) return false;
-        const TypeInfo* t = TypeRegistry::Get().Find(rest.substr(0, dot));
-        Component* target = nullptr;
-        if (t)
-            for (auto& c : go->components())
-                if (auto* ct = TypeRegistry::Get().TypeOf(c.get()); c->alive() && ct && ct->IsA(*t)) { target = c.get(); break; }
-        if (!target) return error = "'" + go->name() + "' has no " + rest.substr(0, dot), false;
-        Value v;
-        float f = 0;
-        if (a[2] == "true" || a[2] == "false") v = Value(a[2] == "true");
-        else if (ParseFloat(a[2], f)) v = std::floor(f) == f ? Value(static_cast<int>(f)) : Value(f);
-        else v = Value(a[2]);
-        return SetField(*target, rest.substr(dot + 1), v, error);
-    }
-    if (cmd == "wait-scene") {
-        if (!need(1)) return false;
-        float s = seconds(2, 60);
-        if (!PlayUntil([&] { return engine_.scenes().activeSceneName() == a[1]; }, s))
-            return error = "the active scene is still " + engine_.scenes().activeSceneName() + " after " + Value(s).ToString() + " s", false;
-        return true;
-    }
-    if (cmd == "load-scene") {
-        if (!need(1)) return false;
-        engine_.scenes().LoadScene(a[1]);
-        StepFrames(1);
-        if (engine_.scenes().activeSceneName() != a[1]) return error = "scene " + a[1] + " did not load", false;
-        return true;
-    }
-    if (cmd == "write-data") {
-        if (!need(2)) return false;
-        // A plain file name in the data folder: scripts prepare saved files, never paths elsewhere.
-        if (a[1].empty() || a[1].find('/') != std::string::npos || a[1].find("..") != std::string::npos)
-            return error = "write-data takes a file name in the data folder", false;
-        if (!Files::WriteTextAtomic(DataFolder::Join(a[1]), a[2])) return error = "could not write " + a[1], false;
-        return true;
-    }
-    if (cmd == "screenshot") {
-        if (!need(1)) return false;
-        if (!hooks_.screenshot) return error = "screenshots need drawing (run without --no-render)", false;
-        return hooks_.screenshot(a[1], error);
-    }
-    if (cmd == "click" || cmd == "rclick") {
-        if (a.size() >= 2) {
-            GameObject* go = FindObject(engine_, a[1], error);
-            if (!go) return false;
-            if (!go->activeInHierarchy()) return error = "'" + a[1] + "' is inactive", false;
-            if (!hooks_.locateObject || !hooks_.clickAtPixel) return error = "clicks need the input and camera modules", false;
-            float x = 0, y = 0;
-            if (!hooks_.locateObject(*go, x, y, error)) return false;
-            // Where a player's pointer would go (pixels from the lower left), to replay by hand.
-            Log::Debug(Channel::Script, "{0} {1} at ({2}, {3}), {4} s", cmd, a[1], x, y, engine_.clock().time());
-            StepFrames(hooks_.clickAtPixel(x, y, cmd == "click" ? 0 : 1));
-            return true;
-        }
-    }
-    if (cmd == "monkey") return Monkey(a, error);
+float ScriptCall::Number(std::size_t i, float fallback) const {
+    float v = fallback;
+    if (args.size() > i && !ParseFloat(args[i], v)) v = fallback;
+    return v;
+}
+
+void PlayScriptRunner::AddCommand(const std::string& name, std::string usage, ScriptCommand command) {
+    commands_[name] = Command{std::move(usage), std::move(command)};
+}
+
+std::string PlayScriptRunner::Usage(const std::string& name) const {
+    auto it = commands_.find(name);
+    return it == commands_.end() ? std::string() : it->second.usage;
+}
+
+void PlayScriptRunner::AddBuiltInCommands() {
+    using Handler = bool (PlayScriptRunner::*)(ScriptCall&);
+    const struct {
+        const char* name;
+        const char* usage;
+        Handler handler;
+    } builtIns[] = {
+        {"wait", "S", &PlayScriptRunner::Wait},
+        {"wait-log", "\"TEXT\" [S]", &PlayScriptRunner::WaitLog},
+        {"wait-until", "FIELD VALUE [S]", &PlayScriptRunner::WaitUntil},
+        {"wait-scene", "NAME [S]", &PlayScriptRunner::WaitScene},
+        {"expect-log", "\"TEXT\"", &PlayScriptRunner::ExpectLog},
+        {"expect-no-log", "\"TEXT\" [all]", &PlayScriptRunner::ExpectNoLog},
+        {"expect-no-warnings", "[\"TEXT\" ...]", &PlayScriptRunner::ExpectNoWarnings},
+        {"mark", "NAME", &PlayScriptRunner::Mark},
+        {"expect-elapsed", "NAME S", &PlayScriptRunner::ExpectElapsed},
+        {"expect-scene", "NAME", &PlayScriptRunner::ExpectScene},
+        {"expect", "FIELD VALUE", &PlayScriptRunner::Expect},
+        {"expect-setting", "KEY VALUE", &PlayScriptRunner::ExpectSetting},
+        {"expect-pref", "KEY VALUE", &PlayScriptRunner::ExpectPref},
+        {"set", "NAME:Component.field VALUE", &PlayScriptRunner::Set},
+        {"load-scene", "NAME", &PlayScriptRunner::LoadScene},
+        {"write-data", "FILE \"TEXT\"", &PlayScriptRunner::WriteData},
+        {"screenshot", "FILE", &PlayScriptRunner::Screenshot},
+        {"click", "NAME", &PlayScriptRunner::Click},
+        {"rclick", "[NAME]", &PlayScriptRunner::Click},
+        {"monkey", "COUNT SEED [KEY ...]", &PlayScriptRunner::Monkey},
+    };
+    for (const auto& c : builtIns)
+        AddCommand(c.name, c.usage, [this, h = c.handler](ScriptCall& call) { return (this->*h)(call); });
+}
+
+bool PlayScriptRunner::Execute(const Line& line, std::string& error) {
+    ScriptCall call{*this, line.args, line.text, error};
+    auto it = commands_.find(line.args[0]);
+    if (it != commands_.end()) return it->second.run(call);
+    return Input(call);
+}
+
+bool PlayScriptRunner::Input(ScriptCall& call) {
     if (hooks_.inputCommand) {
         int frames = 0;
-        if (hooks_.inputCommand(line.text, frames, error)) {
+        if (hooks_.inputCommand(call.text, frames, call.error)) {
             StepFrames(frames);
             return true;
         }
-        if (!error.empty()) return false;
+        if (!call.error.empty()) return false;
     }
-    return error = "unknown command '" + cmd + "'", false;
+    return call.Fail("unknown command '" + call.args[0] + "'");
 }
 
-bool PlayScriptRunner::Monkey(const std::vector<std::string>& a, std::string& error) {
+bool PlayScriptRunner::Wait(ScriptCall& call) {
+    float s = 0;
+    if (!call.Need(1)) return false;
+    if (!ParseFloat(call.args[1], s)) return call.Fail("wait needs seconds");
+    StepFrames(static_cast<int>(std::lround(s / kFrame)));
+    return true;
+}
+
+bool PlayScriptRunner::WaitLog(ScriptCall& call) {
+    if (!call.Need(1)) return false;
+    const auto& a = call.args;
+    float s = call.Number(2, 60);
+    std::uint64_t from = std::max(expectMark_, waitMark_);
+    std::uint64_t seq = 0;
+    if (!PlayUntil([&] { return FindLog(a[1], from, &seq); }, s))
+        return call.Fail("no line containing \"" + a[1] + "\" within " + Value(s).ToString() + " s");
+    waitMark_ = seq;
+    return true;
+}
+
+bool PlayScriptRunner::WaitUntil(ScriptCall& call) {
+    if (!call.Need(2)) return false;
+    const auto& a = call.args;
+    float s = call.Number(3, 60);
+    std::string last, err;
+    bool ok = PlayUntil([&] {
+        auto v = ReadField(engine_, a[1], err);
+        if (v) last = *v;
+        return v && Matches(*v, a[2]);
+    }, s);
+    if (!ok) return call.Fail(a[1] + " is " + (last.empty() ? err : last) + ", not " + a[2] + " after " + Value(s).ToString() + " s");
+    return true;
+}
+
+bool PlayScriptRunner::WaitScene(ScriptCall& call) {
+    if (!call.Need(1)) return false;
+    const auto& a = call.args;
+    float s = call.Number(2, 60);
+    if (!PlayUntil([&] { return engine_.scenes().activeSceneName() == a[1]; }, s))
+        return call.Fail("the active scene is still " + engine_.scenes().activeSceneName() + " after " + Value(s).ToString() + " s");
+    return true;
+}
+
+bool PlayScriptRunner::ExpectLog(ScriptCall& call) {
+    if (!call.Need(1)) return false;
+    std::uint64_t seq = 0;
+    if (!FindLog(call.args[1], expectMark_, &seq)) return call.Fail("no line containing \"" + call.args[1] + "\"");
+    // The next expectation looks after this match: lines logged in one frame can be checked in order.
+    expectMark_ = seq;
+    return true;
+}
+
+bool PlayScriptRunner::ExpectNoLog(ScriptCall& call) {
+    if (!call.Need(1)) return false;
+    const auto& a = call.args;
+    // "all": the whole run's log, not only what followed the previous match.
+    bool whole = a.size() > 2 && a[2] == "all";
+    if (FindLog(a[1], whole ? 0 : expectMark_)) return call.Fail("a line containing \"" + a[1] + "\" was logged");
+    return true;
+}
+
+bool PlayScriptRunner::ExpectNoWarnings(ScriptCall& call) {
+    const auto& a = call.args;
+    // The whole run: no warning or error line but those containing one of the texts given.
+    for (auto& e : Log::RecordSince(0)) {
+        if (e.level != LogLevel::Warning && e.level != LogLevel::Error) continue;
+        bool allowed = false;
+        for (std::size_t i = 1; i < a.size() && !allowed; ++i) allowed = e.text.find(a[i]) != std::string::npos;
+        if (!allowed) return call.Fail("logged: " + e.text);
+    }
+    return true;
+}
+
+bool PlayScriptRunner::Mark(ScriptCall& call) {
+    if (!call.Need(1)) return false;
+    marks_[call.args[1]] = engine_.clock().time();
+    return true;
+}
+
+bool PlayScriptRunner::ExpectElapsed(ScriptCall& call) {
+    float least = 0;
+    if (!call.Need(2)) return false;
+    const auto& a = call.args;
+    if (!ParseFloat(a[2], least)) return call.Fail("expect-elapsed needs seconds");
+    auto mark = marks_.find(a[1]);
+    if (mark == marks_.end()) return call.Fail("no mark named '" + a[1] + "'");
+    float elapsed = engine_.clock().time() - mark->second;
+    // One frame of slack: waits end on frame boundaries.
+    if (elapsed + kFrame * 0.5f < least)
+        return call.Fail(Value(elapsed).ToString() + " s of game time since '" + a[1] + "', less than " + a[2]);
+    return true;
+}
+
+bool PlayScriptRunner::ExpectScene(ScriptCall& call) {
+    if (!call.Need(1)) return false;
+    std::string active = engine_.scenes().activeSceneName();
+    if (active != call.args[1]) return call.Fail("the active scene is " + active);
+    return true;
+}
+
+bool PlayScriptRunner::Expect(ScriptCall& call) {
+    if (!call.Need(2)) return false;
+    const auto& a = call.args;
+    auto v = ReadField(engine_, a[1], call.error);
+    if (!v) return false;
+    if (!Matches(*v, a[2])) return call.Fail(a[1] + " is " + *v);
+    return true;
+}
+
+bool PlayScriptRunner::ExpectSetting(ScriptCall& call) {
+    if (!call.Need(2)) return false;
+    const auto& a = call.args;
+    std::string path = DataFolder::Join(settingsFile_);
+    auto text = Files::ReadText(path);
+    if (!text.text) return call.Fail(path + ": " + text.error);
+    Value v;
+    std::string err;
+    if (!ParseJson(*text.text, v, err)) return call.Fail(path + ": " + err);
+    const Value* got = Dig(v, a[1]);
+    if (!got) return call.Fail("no key " + a[1] + " in " + path);
+    if (!Matches(got->ToString(), a[2])) return call.Fail(a[1] + " is " + got->ToString());
+    return true;
+}
+
+bool PlayScriptRunner::ExpectPref(ScriptCall& call) {
+    if (!call.Need(2)) return false;
+    const auto& a = call.args;
+    auto& prefs = PrefStore::Shared();
+    if (!prefs.HasKey(a[1])) return call.Fail("no preference " + a[1]);
+    std::string have = prefs.GetString(a[1], "");
+    if (have.empty()) {
+        float f = prefs.GetFloat(a[1], NAN);
+        have = std::isnan(f) ? std::to_string(prefs.GetInt(a[1], 0)) : Value(f).ToString();
+    }
+    if (!Matches(have, a[2])) return call.Fail(a[1] + " is " + have);
+    return true;
+}
+
+bool PlayScriptRunner::Set(ScriptCall& call) {
+    if (!call.Need(2)) return false;
+    const auto& a = call.args;
+    auto colon = a[1].rfind(':');
+    if (colon == std::string::npos) return call.Fail("set needs NAME:Component.field");
+    std::string rest = a[1].substr(colon + 1);
+    auto dot = rest.find('.');
+    if (dot == std::string::npos) return call.Fail("set needs NAME:Component.field");
+    GameObject* go = FindObject(engine_, a[1].substr(0, colon), call.error);
+    if (!go) return false;
+    const TypeInfo* t = TypeRegistry::Get().Find(rest.substr(0, dot));
+    Component* target = nullptr;
+    if (t)
+        for (auto& c : go->components())
+            if (auto* ct = TypeRegistry::Get().TypeOf(c.get()); c->alive() && ct && ct->IsA(*t)) { target = c.get(); break; }
+    if (!target) return call.Fail("'" + go->name() + "' has no " + rest.substr(0, dot));
+    Value v;
+    float f = 0;
+    if (a[2] == "true" || a[2] == "false") v = Value(a[2] == "true");
+    else if (ParseFloat(a[2], f)) v = std::floor(f) == f ? Value(static_cast<int>(f)) : Value(f);
+    else v = Value(a[2]);
+    return SetField(*target, rest.substr(dot + 1), v, call.error);
+}
+
+bool PlayScriptRunner::LoadScene(ScriptCall& call) {
+    if (!call.Need(1)) return false;
+    engine_.scenes().LoadScene(call.args[1]);
+    StepFrames(1);
+    if (engine_.scenes().activeSceneName() != call.args[1]) return call.Fail("scene " + call.args[1] + " did not load");
+    return true;
+}
+
+bool PlayScriptRunner::WriteData(ScriptCall& call) {
+    if (!call.Need(2)) return false;
+    const auto& a = call.args;
+    // A plain file name in the data folder: scripts prepare saved files, never paths elsewhere.
+    if (a[1].empty() || a[1].find('/') != std::string::npos || a[1].find("..") != std::string::npos)
+        return call.Fail("write-data takes a file name in the data folder");
+    if (!Files::WriteTextAtomic(DataFolder::Join(a[1]), a[2])) return call.Fail("could not write " + a[1]);
+    return true;
+}
+
+bool PlayScriptRunner::Screenshot(ScriptCall& call) {
+    if (!call.Need(1)) return false;
+    if (!hooks_.screenshot) return call.Fail("screenshots need drawing (run without --no-render)");
+    return hooks_.screenshot(call.args[1], call.error);
+}
+
+bool PlayScriptRunner::Click(ScriptCall& call) {
+    const auto& a = call.args;
+    const std::string& cmd = a[0];
+    // Without a name the input module plays it: a right click where the pointer is.
+    if (a.size() < 2) return Input(call);
+    GameObject* go = FindObject(engine_, a[1], call.error);
+    if (!go) return false;
+    if (!go->activeInHierarchy()) return call.Fail("'" + a[1] + "' is inactive");
+    if (!hooks_.locateObject || !hooks_.clickAtPixel) return call.Fail("clicks need the input and camera modules");
+    float x = 0, y = 0;
+    if (!hooks_.locateObject(*go, x, y, call.error)) return false;
+    // Where a player's pointer would go (pixels from the lower left), to replay by hand.
+    Log::Debug(Channel::Script, "{0} {1} at ({2}, {3}), {4} s", cmd, a[1], x, y, engine_.clock().time());
+    StepFrames(hooks_.clickAtPixel(x, y, cmd == "click" ? 0 : 1));
+    return true;
+}
+
+bool PlayScriptRunner::Monkey(ScriptCall& call) {
+    const auto& a = call.args;
+    std::string& error = call.error;
     int count = 0;
     unsigned seed = 0;
     if (a.size() < 3 || std::from_chars(a[1].data(), a[1].data() + a[1].size(), count).ec != std::errc{} || count < 0 ||

@@ -81,12 +81,41 @@ TEST_F(PlayScriptTest, FailuresNameTheLineAndStopTheScript) {
         {"wait-log \"unclosed", "unclosed quote"},
         {"mark a\nwait 1\nexpect-elapsed a 1.5", "s of game time since 'a', less than 1.5"},
         {"expect-elapsed never 1", "no mark named 'never'"},
+        {"expect Door:Probe.label", "expect needs FIELD VALUE"},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.script);
         Log::ClearRecord();
         EXPECT_EQ(Run(c.script), 1);
         EXPECT_NE(LastError().find(c.needle), std::string::npos) << LastError();
+    }
+}
+
+TEST_F(PlayScriptTest, AddedCommandsPlayLikeTheBuiltInOnes) {
+    // A game's command: steps frames through the runner and fails with its usage or its own error.
+    struct Case { const char* script; int status; const char* needle; } cases[] = {
+        {"advance 30\nexpect Door:Probe.frames 30", 0, nullptr},
+        {"advance", 1, ":1: advance: advance needs FRAMES"},
+        {"advance -1", 1, "no negative frames"},
+        {"wait 0.5\nadvance 2\nadvance x", 1, ":3:"},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        Log::ClearRecord();
+        TearDown();
+        SetUp();
+        PlayScriptRunner r(*engine_, {});
+        r.AddCommand("advance", "FRAMES", [](ScriptCall& call) {
+            if (!call.Need(1)) return false;
+            float n = call.Number(1, -1);
+            if (n < 0) return call.Fail("no negative frames");
+            call.runner.StepFrames(static_cast<int>(n));
+            return true;
+        });
+        EXPECT_TRUE(r.HasCommand("advance") && r.HasCommand("wait"));
+        r.LoadText(c.script);
+        EXPECT_EQ(r.Run(), c.status) << LastError();
+        if (c.needle) EXPECT_NE(LastError().find(c.needle), std::string::npos) << LastError();
     }
 }
 
