@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 BUILD_RUN  ?= build/release
 BUILD_TEST ?= build/test
 
-.PHONY: run test deps build-run build-test bench pictures clean
+.PHONY: run test deps build-run build-test bench pictures format clean
 
 deps:
 	@tools/install-deps.sh
@@ -33,6 +33,14 @@ pictures: build-run
 	@for p in tests/pictures/*.play; do echo "== $$p"; \
 	  rm -rf build/pictures/data && (cd build/pictures && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
 	  ../../$(BUILD_RUN)/app/zeri --headless --data-dir data --script ../../$$p) || exit 1; done
+
+# Rewrites the JSON content into its one written form (tools/content-format): all of assets/, or
+# FILES="assets/scenes/Level3.json ...". The test content.format fails on a file not in it.
+FILES ?= assets
+format: deps
+	cmake -S . -B $(BUILD_TEST) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZERI_SANITIZE=ON
+	cmake --build $(BUILD_TEST) -j $(JOBS) --target content-format
+	$(BUILD_TEST)/tools/content-format/content-format $(FILES)
 
 clean:
 	rm -rf build

@@ -85,6 +85,7 @@ public:
     void Only(const json& o, const std::string& where, std::initializer_list<std::string_view> allowed) const {
         if (!o.is_object()) Fail(where, "must be an object");
         for (auto it = o.begin(); it != o.end(); ++it) {
+            if (it.key().starts_with("//")) continue;  // a comment
             if (std::find(allowed.begin(), allowed.end(), it.key()) == allowed.end())
                 Fail(Join(where, it.key()), "unknown field");
         }

@@ -41,6 +41,7 @@ std::string StringOr(const json& j, const char* key, const std::string& fallback
 
 void CheckKeys(const json& j, std::initializer_list<const char*> known, const std::string& where) {
     for (auto it = j.begin(); it != j.end(); ++it) {
+        if (it.key().starts_with("//")) continue;  // a comment
         if (std::none_of(known.begin(), known.end(), [&](const char* k) { return it.key() == k; })) {
             Fail(where, "unknown field '" + it.key() + "'");
         }
