@@ -12,8 +12,9 @@
 namespace game {
 
 void RegisterGame() {
-    RegisterCore();
+    // Bases before the types derived from them: world holds ExtendedBehavior, which core uses too.
     RegisterWorld();
+    RegisterCore();
     RegisterInventory();
     RegisterCamera();
     RegisterPresentation();

@@ -2,6 +2,8 @@
 
 #include "engine/log/Log.h"
 
+#include <cxxabi.h>
+
 #include <cstdlib>
 
 namespace engine {
@@ -73,6 +75,17 @@ TypeInfo& TypeRegistry::Add(std::string name, std::type_index t, TypeKind kind) 
     byType_[t] = raw;
     types_.push_back(std::move(info));
     return *raw;
+}
+
+const TypeInfo* TypeRegistry::BaseOf(const TypeInfo& t, std::type_index base) const {
+    if (const TypeInfo* b = Find(base)) return b;
+    // Without its base a type silently loses every inherited field and method in content.
+    int status = 0;
+    char* readable = abi::__cxa_demangle(base.name(), nullptr, nullptr, &status);
+    Log::Error("Type '{0}' is registered before its base {1}: register the base first.", t.name,
+               status == 0 && readable ? readable : base.name());
+    std::free(readable);
+    return nullptr;
 }
 
 const TypeInfo* TypeRegistry::Find(std::string_view name) const {

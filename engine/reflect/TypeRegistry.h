@@ -2,10 +2,13 @@
 // The registry of reflected types and enumerations. Subsystems register their types explicitly
 // (RegisterXxx() functions), never from static initialisers, so registration errors reach the log.
 //   registry.Component<LogicCat, ExtendedBehavior>("LogicCat");   // calls LogicCat::Reflect(r)
+// The base is where inherited fields and methods are found: naming a base the type does not
+// derive from does not compile, and naming one not registered yet is logged as an error.
 
 #include "engine/reflect/Reflector.h"
 #include "engine/reflect/TypeInfo.h"
 
+#include <concepts>
 #include <map>
 #include <memory>
 #include <string>
@@ -21,8 +24,10 @@ public:
     static TypeRegistry& Get();
 
     template <class T, class Base = engine::Component>
+        requires std::derived_from<T, Base> && std::derived_from<Base, engine::Component>
     TypeInfo& Component(std::string name);
     template <class T, class Base = engine::DataAsset>
+        requires std::derived_from<T, Base> && std::derived_from<Base, engine::DataAsset>
     TypeInfo& Asset(std::string name);
     template <class T>
     TypeInfo& Record(std::string name);
@@ -42,6 +47,8 @@ public:
 
 private:
     TypeInfo& Add(std::string name, std::type_index t, TypeKind kind);
+    /// The registered base of `t`; an error naming both when `base` is not registered yet.
+    const TypeInfo* BaseOf(const TypeInfo& t, std::type_index base) const;
     std::vector<std::unique_ptr<TypeInfo>> types_;
     std::unordered_map<std::string, TypeInfo*> byName_;
     std::unordered_map<std::type_index, TypeInfo*> byType_;
@@ -51,10 +58,10 @@ private:
 // ---------------------------------------------------------------------------------------------
 
 template <class T, class Base>
+    requires std::derived_from<T, Base> && std::derived_from<Base, engine::Component>
 TypeInfo& TypeRegistry::Component(std::string name) {
-    static_assert(std::is_base_of_v<engine::Component, T>);
     TypeInfo& t = Add(std::move(name), typeid(T), TypeKind::Component);
-    if constexpr (!std::is_same_v<Base, engine::Component>) t.base = Find(typeid(Base));
+    if constexpr (!std::is_same_v<Base, engine::Component>) t.base = BaseOf(t, typeid(Base));
     t.abstract = std::is_abstract_v<T>;
     t.cast = [](Object* o) -> void* { return dynamic_cast<T*>(o); };
     if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
@@ -75,10 +82,10 @@ TypeInfo& TypeRegistry::Component(std::string name) {
 }
 
 template <class T, class Base>
+    requires std::derived_from<T, Base> && std::derived_from<Base, engine::DataAsset>
 TypeInfo& TypeRegistry::Asset(std::string name) {
-    static_assert(std::is_base_of_v<engine::DataAsset, T>);
     TypeInfo& t = Add(std::move(name), typeid(T), TypeKind::Asset);
-    if constexpr (!std::is_same_v<Base, engine::DataAsset>) t.base = Find(typeid(Base));
+    if constexpr (!std::is_same_v<Base, engine::DataAsset>) t.base = BaseOf(t, typeid(Base));
     t.abstract = std::is_abstract_v<T>;
     t.cast = [](Object* o) -> void* { return dynamic_cast<T*>(o); };
     if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {

@@ -53,6 +53,25 @@ struct Thing : Base {
     }
 };
 
+struct Stranger : Component {};
+struct Settings : DataAsset {
+    int volume = 0;
+    static void Reflect(Reflector<Settings>& r) { r.Field("volume", &Settings::volume); }
+};
+struct GameSettingsLike : Settings {};
+
+// Whether a registration of T under Base compiles at all.
+template <class T, class Base>
+concept RegistrableComponent = requires(TypeRegistry& r) { r.Component<T, Base>(std::string()); };
+template <class T, class Base>
+concept RegistrableAsset = requires(TypeRegistry& r) { r.Asset<T, Base>(std::string()); };
+
+static_assert(RegistrableComponent<Thing, Base> && RegistrableComponent<Thing, Component>);
+static_assert(!RegistrableComponent<Stranger, Base>, "a base the type does not derive from");
+static_assert(!RegistrableComponent<Settings, DataAsset>, "an asset is not a component");
+static_assert(RegistrableAsset<GameSettingsLike, Settings>);
+static_assert(!RegistrableAsset<GameSettingsLike, Base> && !RegistrableAsset<Thing, Component>);
+
 class ReflectTest : public ObjectFixture {
 protected:
     void SetUp() override {
@@ -114,6 +133,35 @@ TEST_F(ReflectTest, FieldsAcceptTheirContentFormsAndRefuseOthers) {
     (void)otherBase;
     EXPECT_EQ(GetField(*t, "mode")->ToString(), "Auto");
     EXPECT_EQ(GetField(*t, "resolution")->ToString(), "{width: 1920, height: 1080}");
+}
+
+TEST_F(ReflectTest, ATypeRegisteredBeforeItsBaseIsAnErrorNamingBoth) {
+    struct Case {
+        const char* type;
+        const char* base;
+        void (*registerTypes)(TypeRegistry&);
+    } cases[] = {
+        {"'Thing'", "Base", [](TypeRegistry& r) { r.Component<Thing, Base>("Thing"); }},
+        {"'GameSettingsLike'", "Settings", [](TypeRegistry& r) { r.Asset<GameSettingsLike, Settings>("GameSettingsLike"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        TypeRegistry::Get().Clear();
+        Log::ClearRecord();
+        c.registerTypes(TypeRegistry::Get());
+        auto record = Log::Record();
+        ASSERT_EQ(record.size(), 1u);
+        EXPECT_EQ(record[0].level, LogLevel::Error);
+        const std::string& text = record[0].text;
+        EXPECT_NE(text.find(c.type), std::string::npos) << text;
+        EXPECT_NE(text.find(c.base), std::string::npos) << text;
+    }
+    Log::ClearRecord();
+    TypeRegistry::Get().Clear();
+    TypeRegistry::Get().Asset<Settings>("Settings");
+    TypeRegistry::Get().Asset<GameSettingsLike, Settings>("GameSettingsLike");
+    EXPECT_TRUE(Log::Record().empty()) << "in order, nothing is said";
+    EXPECT_NE(TypeRegistry::Get().Find("GameSettingsLike")->FindField("volume"), nullptr) << "the inherited field is found";
 }
 
 TEST_F(ReflectTest, PropertiesRunTheirSetterAndMethodsAreCalledByName) {

@@ -18,6 +18,11 @@ protected:
     }
 };
 
+TEST_F(ContentContract, EveryTypeIsRegisteredAfterItsBase) {
+    // A base registered late leaves its derived types without the inherited fields in content.
+    for (auto& e : engine::Log::Record()) EXPECT_NE(e.level, engine::LogLevel::Error) << e.text;
+}
+
 TEST_F(ContentContract, EveryShippedFileLoads) {
     EXPECT_EQ(engine::CheckContent(*engine), 0) << [] {
         std::string s;
