@@ -11,6 +11,7 @@
 #include "engine/script/ContentCheck.h"
 #include "engine/script/EngineTypes.h"
 #include "engine/script/PlayScript.h"
+#include "engine/ui/DevOverlay.h"
 #include "game/RegisterGame.h"
 
 #include <CLI/CLI.hpp>
@@ -31,6 +32,7 @@ struct Options {
     std::string logChannels;
     std::vector<std::string> assetRoots;
     bool validate = false;
+    bool gizmos = false;
     int frames = -1;
 };
 
@@ -70,6 +72,7 @@ int main(int argc, char** argv) {
     cli.add_option("--assets", opt.assetRoots, "Content folders to read instead of the built-in ones");
     cli.add_option("--frames", opt.frames, "Headless: stop after this many frames");
     cli.add_flag("--validate", opt.validate, "Load every scene and asset, report every problem, and exit");
+    cli.add_flag("--gizmos", opt.gizmos, "Draw the authoring markers (camera regions, positions) over the game");
     CLI11_PARSE(cli, argc, argv);
     if (!opt.script.empty()) opt.headless = true;
     // The content check reads files and builds scenes; it needs neither a display nor drawing.
@@ -79,6 +82,7 @@ int main(int argc, char** argv) {
     if (!opt.dataDir.empty() && !engine::DataFolder::SetOverride(opt.dataDir)) return 2;
     engine::Log::SetFile(engine::DataFolder::Join("zeri.log"));
     if (!opt.logChannels.empty()) engine::Log::EnableChannels(opt.logChannels);
+    engine::ui::DevOverlay::authoringAids(opt.gizmos);
     if (!opt.assetRoots.empty()) engine::AssetRoots::Set(opt.assetRoots);
     if (opt.headless) {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);

@@ -60,7 +60,12 @@ public:
     void Emit(int count);
     /// Emits one particle at a world position (velocity, lifetime, size, colour optional).
     bool Emit(const EmitParams& params) { Apply(); return core_.Emit(params); }
+    /// Emits one particle at a world position with the system's own speed, cone, lifetime and look.
+    bool EmitAt(Vec3 position) { Apply(); return core_.EmitAt(position); }
+    /// The live particles, to read and edit in place (world positions).
     std::vector<Particle>& particles() { return core_.Particles(); }
+    /// Replaces the live particles (a working copy written back; capped at maxParticles).
+    void SetParticles(std::vector<Particle> particles) { core_.SetParticles(std::move(particles)); }
 
     const std::string& sprite() const { return spritePath_; }
     void sprite(const std::string& path);

@@ -47,11 +47,11 @@ void ParticleSystem::Stop(bool clear) {
     if (clear) particles_.clear();
 }
 
-Particle ParticleSystem::Spawn() {
+Particle ParticleSystem::Spawn(Vec3 origin) {
     std::uniform_real_distribution<float> u(0.f, 1.f);
     Particle p;
     float r = settings.spawnRadius * std::sqrt(u(rng_)), a = u(rng_) * 2 * kPi;
-    p.position = position + Vec3{r * std::cos(a), r * std::sin(a), 0};
+    p.position = origin + Vec3{r * std::cos(a), r * std::sin(a), 0};
     // A direction inside the cone around settings.direction (in the xy plane).
     Vec3 axis = settings.direction;
     float base = std::atan2(axis.y, axis.x);
@@ -64,8 +64,15 @@ Particle ParticleSystem::Spawn() {
 }
 
 void ParticleSystem::Emit(int count) {
-    for (int i = 0; i < count && ParticleCount() < settings.maxParticles; ++i) particles_.push_back(Spawn());
+    for (int i = 0; i < count && ParticleCount() < settings.maxParticles; ++i) particles_.push_back(Spawn(position));
     if (count > 0) finishedReported_ = false;
+}
+
+bool ParticleSystem::EmitAt(Vec3 at) {
+    if (ParticleCount() >= settings.maxParticles) return false;
+    particles_.push_back(Spawn(at));
+    finishedReported_ = false;
+    return true;
 }
 
 bool ParticleSystem::Emit(const EmitParams& params) {

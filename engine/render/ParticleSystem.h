@@ -78,6 +78,9 @@ public:
     void Emit(int count);
     /// Spawns one particle exactly as given (ignores the emitter shape). False when full.
     bool Emit(const EmitParams& params);
+    /// Spawns one particle as the emitter would (speed, cone, lifetime, size, colour) but
+    /// centred on `position` instead of the emitter's origin. False when full.
+    bool EmitAt(Vec3 position);
 
     void Step(float dt);
 
@@ -91,7 +94,7 @@ public:
     void AppendTo(DrawList& list, const SpriteDrawItem& prototype) const;
 
 private:
-    Particle Spawn();
+    Particle Spawn(Vec3 origin);
     Vec3 Noise(Vec3 p) const;
 
     std::vector<Particle> particles_;

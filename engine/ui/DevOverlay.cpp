@@ -29,6 +29,7 @@ std::vector<PassEntry>& Passes() {
 }
 std::uint64_t gNextPass = 1;
 DevOverlay* gCurrent = nullptr;
+bool gAuthoringAids = false;
 
 ImU32 ToImColor(Color c) { return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a)); }
 
@@ -125,6 +126,31 @@ void DevOverlay::Label(const std::string& text, Vec2 topLeft, Color color) {
     if (!state_->inFrame) return;
     ImGui::GetForegroundDrawList()->AddText(ImVec2(topLeft.x, topLeft.y), ToImColor(color), text.c_str());
 }
+
+void DevOverlay::Line(Vec2 from, Vec2 to, Color color, float thickness) {
+    if (!state_->inFrame) return;
+    ImGui::GetForegroundDrawList()->AddLine(ImVec2(from.x, from.y), ImVec2(to.x, to.y), ToImColor(color), thickness);
+}
+
+void DevOverlay::RectOutline(Rect rect, Color color, float thickness) {
+    if (!state_->inFrame) return;
+    ImGui::GetForegroundDrawList()->AddRect(ImVec2(rect.x, rect.y), ImVec2(rect.x + rect.width, rect.y + rect.height),
+                                            ToImColor(color), 0.f, 0, thickness);
+}
+
+void DevOverlay::FilledRect(Rect rect, Color color) {
+    if (!state_->inFrame) return;
+    ImGui::GetForegroundDrawList()->AddRectFilled(ImVec2(rect.x, rect.y),
+                                                  ImVec2(rect.x + rect.width, rect.y + rect.height), ToImColor(color));
+}
+
+void DevOverlay::Circle(Vec2 center, float radius, Color color, float thickness) {
+    if (!state_->inFrame) return;
+    ImGui::GetForegroundDrawList()->AddCircle(ImVec2(center.x, center.y), radius, ToImColor(color), 0, thickness);
+}
+
+bool DevOverlay::authoringAids() { return gAuthoringAids; }
+void DevOverlay::authoringAids(bool on) { gAuthoringAids = on; }
 
 void DevOverlay::EndFrame(const std::shared_ptr<RenderTarget>& target) {
     State& s = *state_;

@@ -5,6 +5,8 @@
 // and release in one frame is spread over two, as immediate-mode buttons need.
 // Coordinates are GUI pixels: origin at the upper-left, y down.
 // Components add passes (functions called every overlay frame) bound to their own lifetime.
+// Authoring markers (camera regions, positions) are drawn only while authoringAids() is on,
+// which the game never turns on (the command line's --gizmos does, for the authors).
 
 #include "engine/math/Vec.h"
 #include "engine/object/Object.h"
@@ -42,6 +44,15 @@ public:
     bool Button(const std::string& label, Rect rect);
     /// A line of text at a GUI-pixel point.
     void Label(const std::string& text, Vec2 topLeft, Color color = Color::White());
+    /// Marker drawing in GUI pixels; thickness in pixels.
+    void Line(Vec2 from, Vec2 to, Color color, float thickness = 1.f);
+    void RectOutline(Rect rect, Color color, float thickness = 1.f);
+    void FilledRect(Rect rect, Color color);
+    void Circle(Vec2 center, float radius, Color color, float thickness = 1.f);
+
+    /// Whether authoring markers are drawn (default off).
+    static bool authoringAids();
+    static void authoringAids(bool on);
     /// Draws the frame over the screen (or `target`).
     void EndFrame(const std::shared_ptr<RenderTarget>& target = nullptr);
     /// BeginFrame, every pass in the order added, EndFrame.

@@ -6,6 +6,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Screen.h"
 #include "engine/tween/TweenSystem.h"
+#include "game/world/DevelopmentKeys.h"
 #include "game/world/SceneSelectionManager.h"
 
 #include <algorithm>
@@ -80,7 +81,7 @@ void CameraPan::OnFrame() {
     ClampStep();
     if (auto* c = catCamera.Get()) c->orthographicSize(cam->orthographicSize());
     if (auto* c = crowCamera.Get()) c->orthographicSize(cam->orthographicSize());
-    if (engine::Input::GetKeyUp(engine::Key::R)) {
+    if (DevelopmentKeys::GetKeyUp(engine::Key::R)) {
         auto& scenes = engine::Engine::Get().scenes();
         scenes.LoadScene(scenes.activeSceneName());
     }
@@ -101,7 +102,7 @@ void CameraPan::DragPan() {
 }
 
 void CameraPan::EdgePan() {
-    if (engine::Input::GetKeyUp(engine::Key::P)) useMousePanWithEdges = !useMousePanWithEdges;
+    if (DevelopmentKeys::GetKeyUp(engine::Key::P)) useMousePanWithEdges = !useMousePanWithEdges;
     if (!useMousePanWithEdges) return;
     targetPosition = transform().position();
     engine::Vec3 pointer = engine::Input::mousePosition();

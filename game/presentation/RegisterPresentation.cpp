@@ -3,10 +3,14 @@
 #include "engine/anim/StateBehaviour.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "game/world/ExtendedBehavior.h"
+#include "game/presentation/BalloonParticle.h"
+#include "game/presentation/DandelionParticle.h"
 #include "game/presentation/GlowEffects.h"
 #include "game/presentation/MagicMeterStateController.h"
 #include "game/presentation/CinematicOverlays.h"
 #include "game/presentation/MouseEffectManager.h"
+#include "game/presentation/OrbParticles.h"
+#include "game/presentation/ParallaxObject.h"
 #include "game/presentation/SceneFadeManager.h"
 
 namespace game {
@@ -21,6 +25,10 @@ void RegisterPresentation() {
     r.Component<GameCinematicPromptManager>("GameCinematicPromptManager");
     r.Component<MouseEffectManager>("MouseEffectManager");
     r.Component<LogicCursorRipple>("LogicCursorRipple");
+    r.Component<BalloonParticle>("BalloonParticle");
+    r.Component<DandelionParticle>("DandelionParticle");
+    r.Component<OrbParticles, ExtendedBehavior>("OrbParticles");
+    r.Component<ParallaxObject>("ParallaxObject");
     r.Component<ColorBlender>("ColorBlender");
     r.Component<GlowColorRandomizer>("GlowColorRandomizer");
     r.Component<TestGlowBehaviour, ExtendedBehavior>("TestGlowBehaviour");

@@ -4,8 +4,10 @@
 // GLSL files, the vertices transformed on the CPU into one stream buffer, one draw call per
 // world (all sprites of a world share a texture, as the batcher merges them), and the same
 // full-screen dissolve pass. Each iteration ends with a one-pixel read so the GPU work is
-// inside the timing.
+// inside the timing. The engine's second argument adds that many live particles to the cat
+// world (stepped, gathered and drawn every frame), the load of a scene's ambient particles.
 #include "engine/render/Camera2D.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/PostStack.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderTarget.h"
@@ -71,6 +73,7 @@ void Sync() {
 void BM_Engine(benchmark::State& state) {
     Scene& sc = Shared();
     const int n = static_cast<int>(state.range(0));
+    const int particleCount = static_cast<int>(state.range(1));
     RenderDevice& dev = *sc.device;
     auto catRt = std::make_shared<RenderTarget>(kW, kH), crowRt = std::make_shared<RenderTarget>(kW, kH);
     Camera2D cat, crow;
@@ -92,10 +95,30 @@ void BM_Engine(benchmark::State& state) {
     stack.AddVolume(volume);
     const Sprite catSprite{sc.catTex, {}, {0.5f, 0.5f}, 100}, crowSprite{sc.crowTex, {}, {0.5f, 0.5f}, 100};
     const int playground = SortingLayers::Project().IndexOf("playground");
+    // Live particles that never die during the run, drifting with noise as the ambient ones do.
+    ParticleEmitterDef def;
+    def.playOnAwake = false;
+    def.emissionRate = 0;
+    def.maxParticles = particleCount;
+    def.startLifetime = 1e6f;
+    def.startSpeed = 0.5f;
+    def.coneAngle = 180;
+    def.startSize = 0.3f;
+    def.noiseEnabled = true;
+    ParticleSystem particles(def);
+    std::mt19937 prng(11);
+    std::uniform_real_distribution<float> ppx(-9.6f, 9.6f), ppy(-5.4f, 5.4f);
+    for (int i = 0; i < particleCount; ++i) particles.EmitAt({ppx(prng), ppy(prng), 0});
+    SpriteDrawItem particleLook = SpriteItem(catSprite, Mat4{});
+    particleLook.layerBit = kCat;
+    particleLook.sortingLayer = playground;
+    particleLook.sortingOrder = 5;
     DrawList list;
     for (auto _ : state) {
         // Gathered every frame, as renderer components will.
         list.Clear();
+        particles.Step(1.f / 60.f);
+        particles.AppendTo(list, particleLook);
         for (int i = 0; i < n; ++i) {
             auto a = SpriteItem(catSprite, sc.catXf[static_cast<std::size_t>(i)]);
             a.layerBit = kCat;
@@ -254,7 +277,7 @@ void BM_BareGL(benchmark::State& state) {
     glDeleteProgram(dissolve);
 }
 
-BENCHMARK(BM_Engine)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Engine)->Args({100, 0})->Args({300, 0})->Args({300, 300})->Args({300, 600})->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BareGL)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -25,6 +25,29 @@ TEST(ParticleSystem, EmitOneMovesByVelocityAndDiesAtItsLifetime) {
     EXPECT_EQ(ps.ParticleCount(), 0);
 }
 
+TEST(ParticleSystem, EmitAtTakesTheSystemsOwnMotionAndLookAtTheGivenPoint) {
+    auto d = Quiet();
+    d.startSpeed = 2;
+    d.direction = {0, 1, 0};
+    d.coneAngle = 0;
+    d.startLifetime = 3;
+    d.startSize = 0.4f;
+    d.spawnRadius = 0;
+    d.startColor = {1, 0, 0, 1};
+    ParticleSystem ps(d);
+    ps.position = {50, 50, 0};  // the emitter's own origin is not used
+    ASSERT_TRUE(ps.EmitAt({-4, -5.4f, -9}));
+    const Particle& p = ps.Particles()[0];
+    EXPECT_EQ(p.position, (Vec3{-4, -5.4f, -9}));
+    EXPECT_NEAR(p.velocity.y, 2, 1e-5f);
+    EXPECT_NEAR(p.velocity.x, 0, 1e-5f);
+    EXPECT_FLOAT_EQ(p.remainingLifetime, 3);
+    EXPECT_FLOAT_EQ(p.size, 0.4f);
+    EXPECT_EQ(p.color, (Color{1, 0, 0, 1}));
+    ps.settings.maxParticles = 1;
+    EXPECT_FALSE(ps.EmitAt({0, 0, 0})) << "full";
+}
+
 TEST(ParticleSystem, WrittenParticlesTakeEffect) {
     ParticleSystem ps(Quiet());
     ps.Emit({.position = {0, 0, 0}, .lifetime = 10});
