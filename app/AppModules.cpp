@@ -61,6 +61,10 @@ bool AppModules::Start(std::string& error) {
                 for (auto& m : dev->DisplayModes()) out.push_back({m.width, m.height, m.refreshRate});
                 return out;
             },
+            .maxDrawableSize = [dev] {
+                auto m = dev->MaxTargetSize();
+                return engine::Vec2{static_cast<float>(m.width), static_cast<float>(m.height)};
+            },
             .setPointerVisible = [dev](bool on) { dev->SetPointerVisible(on); },
             .setPointerImage = [dev](const std::string& png, engine::Vec2 hot) { return dev->SetPointerImage(png, hot); },
         });

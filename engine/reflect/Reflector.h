@@ -16,6 +16,7 @@
 #include "engine/reflect/Value.h"
 
 #include <cmath>
+#include <limits>
 #include <map>
 #include <string>
 #include <type_traits>
@@ -59,14 +60,42 @@ concept HasOwnValueCodec = requires(T& t, const T& ct, const Value& v, std::stri
 template <class T>
 concept IsReflectedRecord = !std::is_base_of_v<Object, T> && requires(Reflector<T>& r) { T::Reflect(r); };
 
+/// A finite double within T's range (a cast of one beyond it is undefined).
+template <class T>
+bool FitsFloat(double d) {
+    return std::isfinite(d) && std::abs(d) <= static_cast<double>(std::numeric_limits<T>::max());
+}
+
 inline bool NumbersOf(const Value& v, float* out, std::size_t min, std::size_t max, std::size_t& n) {
     const auto& l = v.AsList();
     if (v.kind() != Value::Kind::List || l.size() < min || l.size() > max) return false;
     for (n = 0; n < l.size(); ++n) {
         if (!l[n].IsNumber()) return false;
+        if (!FitsFloat<float>(l[n].AsFloat())) return false;
         out[n] = static_cast<float>(l[n].AsFloat());
     }
     return true;
+}
+
+/// Whether a whole number fits T; a double beyond T's range cannot even be cast.
+template <class T>
+bool WholeNumberFits(const Value& v) {
+    using L = std::numeric_limits<T>;
+    if (v.kind() == Value::Kind::Int) {
+        std::int64_t i = v.AsInt();
+        if constexpr (std::is_signed_v<T>)
+            return i >= static_cast<std::int64_t>(L::min()) && i <= static_cast<std::int64_t>(L::max());
+        else
+            return i >= 0 && static_cast<std::uint64_t>(i) <= static_cast<std::uint64_t>(L::max());
+    }
+    double d = v.AsFloat();
+    return d >= static_cast<double>(L::min()) && d < 2.0 * static_cast<double>(L::max() / 2 + 1);
+}
+
+template <class T>
+std::string WholeNumberRange() {
+    return "expects a whole number from " + std::to_string(std::numeric_limits<T>::min()) + " to " +
+           std::to_string(std::numeric_limits<T>::max());
 }
 
 bool ColorFromText(std::string_view text, Color& out);
@@ -89,16 +118,20 @@ bool FromValue(const Value& v, T& out, std::string& error) {
             out = static_cast<T>(n);
             return true;
         }
-        if (!v.IsNumber()) return error = "expects an enumeration name or number", false;
+        if (!v.IsNumber() || (v.kind() == V::Float && std::floor(v.AsFloat()) != v.AsFloat()) || !WholeNumberFits<int>(v))
+            return error = "expects an enumeration name or number", false;
         out = static_cast<T>(v.AsInt());
         return true;
     } else if constexpr (std::is_integral_v<T>) {
         if (!v.IsNumber() || (v.kind() == V::Float && std::floor(v.AsFloat()) != v.AsFloat()))
             return error = "expects a whole number", false;
+        if (!WholeNumberFits<T>(v)) return error = WholeNumberRange<T>(), false;
         out = static_cast<T>(v.AsInt());
         return true;
     } else if constexpr (std::is_floating_point_v<T>) {
         if (!v.IsNumber()) return error = "expects a number", false;
+        // Past the type's range the value would become infinity, which no file can hold again.
+        if (!FitsFloat<T>(v.AsFloat())) return error = "expects a finite number within range", false;
         out = static_cast<T>(v.AsFloat());
         return true;
     } else if constexpr (std::is_same_v<T, std::string>) {

@@ -6,6 +6,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -32,7 +33,14 @@ bool Value::AsBool() const {
 std::int64_t Value::AsInt() const {
     switch (kind()) {
         case Kind::Int: return std::get<std::int64_t>(v_);
-        case Kind::Float: return static_cast<std::int64_t>(std::get<double>(v_));
+        case Kind::Float: {
+            // Saturated: a cast of a double beyond int64 (or of NaN) is undefined.
+            double d = std::get<double>(v_);
+            if (std::isnan(d)) return 0;
+            if (d >= 9223372036854775807.0) return std::numeric_limits<std::int64_t>::max();
+            if (d <= -9223372036854775808.0) return std::numeric_limits<std::int64_t>::min();
+            return static_cast<std::int64_t>(d);
+        }
         case Kind::Bool: return std::get<bool>(v_) ? 1 : 0;
         default: return 0;
     }

@@ -139,6 +139,11 @@ std::unique_ptr<RenderDevice> RenderDevice::Create(const RenderDeviceDef& def, s
     d->shaders_ = std::make_unique<ShaderLibrary>(def.shaderFolder);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    GLint texture = 0, renderbuffer = 0, viewport[2] = {0, 0};
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &texture);
+    glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &renderbuffer);
+    glGetIntegerv(GL_MAX_VIEWPORT_DIMS, viewport);
+    d->maxTarget_ = {std::min({texture, renderbuffer, viewport[0]}), std::min({texture, renderbuffer, viewport[1]}), 0};
     Log::Debug(Channel::Render, "render device: {0}", d->GlDescription());
     return d;
 }
@@ -242,8 +247,10 @@ void RenderDevice::ResetPointerImage() {
 }
 
 bool RenderDevice::SetResolution(int width, int height, WindowMode mode, int refreshRate) {
-    if (width <= 0 || height <= 0) {
-        Log::Error("resolution {0}x{1} refused", width, height);
+    if (width <= 0 || height <= 0 || (maxTarget_.width > 0 && width > maxTarget_.width) ||
+        (maxTarget_.height > 0 && height > maxTarget_.height)) {
+        Log::Error("resolution {0}x{1} refused (the driver draws at most {2}x{3})", width, height, maxTarget_.width,
+                   maxTarget_.height);
         return false;
     }
     SDL_Window* w = Win(window_);

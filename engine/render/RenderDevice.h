@@ -73,6 +73,9 @@ public:
     /// driver reports fewer than two (the offscreen driver reports one).
     std::vector<DisplayMode> DisplayModes() const;
     DisplayMode DesktopMode() const;
+    /// The largest drawable (and render target) the GL driver can make: the least of its
+    /// texture, renderbuffer and viewport limits, in pixels.
+    DisplayMode MaxTargetSize() const { return maxTarget_; }
 
     ShaderLibrary& Shaders() { return *shaders_; }
     TextureCache& Textures() { return textures_; }
@@ -90,6 +93,7 @@ private:
     bool vsync_ = true;
     bool pointerVisible_ = true;
     WindowMode mode_ = WindowMode::Windowed;
+    DisplayMode maxTarget_{};
     std::unique_ptr<ShaderLibrary> shaders_;
     TextureCache textures_;
 };

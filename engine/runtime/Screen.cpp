@@ -3,6 +3,9 @@
 #include "engine/content/AssetRoots.h"
 #include "engine/log/Log.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace engine {
 namespace {
 struct ScreenState {
@@ -32,10 +35,45 @@ int Screen::height() {
     return S().current.height;
 }
 
+namespace {
+// The largest size a window may take here: the display's largest mode, within the driver's limit.
+Resolution ScreenBounds() {
+    Resolution most{1, 1, 0};
+    for (const Resolution& r : Screen::resolutions()) most.width = std::max(most.width, r.width), most.height = std::max(most.height, r.height);
+    if (S().backend.maxDrawableSize) {
+        Vec2 gl = S().backend.maxDrawableSize();
+        if (gl.x >= 1) most.width = std::min(most.width, static_cast<int>(gl.x));
+        if (gl.y >= 1) most.height = std::min(most.height, static_cast<int>(gl.y));
+    }
+    return most;
+}
+}  // namespace
+
+bool Screen::CanShow(int w, int h) {
+    Resolution most = ScreenBounds();
+    return w > 0 && h > 0 && w <= most.width && h <= most.height;
+}
+
+Resolution Screen::ClosestMode(int w, int h) {
+    Resolution most = ScreenBounds();
+    long long cw = std::clamp<long long>(w, 1, most.width), ch = std::clamp<long long>(h, 1, most.height);
+    Resolution best = {std::min(1280, most.width), std::min(720, most.height), 0};
+    long long bestDistance = -1;
+    for (const Resolution& r : resolutions()) {
+        if (!CanShow(r.width, r.height)) continue;
+        long long d = std::llabs(r.width - cw) + std::llabs(r.height - ch);
+        if (bestDistance < 0 || d < bestDistance) best = r, bestDistance = d;
+    }
+    return best;
+}
+
 void Screen::SetResolution(int w, int h, FullScreenMode mode, int refreshRate) {
-    if (w <= 0 || h <= 0) {
-        Log::Warn("Screen resolution {0}x{1} refused.", w, h);
-        return;
+    if (!CanShow(w, h)) {
+        // A size beyond the driver's limit aborts inside it when the frame's target is made.
+        Resolution r = ClosestMode(w, h);
+        Log::Warn("Screen resolution {0}x{1} cannot be shown here; using {2}x{3} instead.", w, h, r.width, r.height);
+        w = r.width, h = r.height;
+        if (refreshRate <= 0 || r.refreshRate > 0) refreshRate = r.refreshRate;
     }
     auto& s = S();
     if (s.backend.setResolution && !s.backend.setResolution(w, h, mode, refreshRate)) return;

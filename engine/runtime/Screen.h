@@ -24,6 +24,7 @@ struct ScreenBackend {
     std::function<bool(int w, int h, FullScreenMode mode, int refresh)> setResolution;
     std::function<Vec2()> size;  ///< drawable pixels
     std::function<std::vector<Resolution>()> resolutions;
+    std::function<Vec2()> maxDrawableSize;  ///< the largest target the GL driver can make (pixels)
     std::function<void(bool)> setPointerVisible;
     std::function<bool(const std::string& png, Vec2 hotSpot)> setPointerImage;
 };
@@ -38,7 +39,15 @@ public:
 
     static int width();
     static int height();
+    /// Applies a resolution. One the screen cannot show (see CanShow) becomes the closest mode of
+    /// the display, logged, so no drawing target is ever asked for beyond the driver's limits.
     static void SetResolution(int width, int height, FullScreenMode mode, int refreshRate = 0);
+    /// Whether the window can take this size: positive, no larger than the display's largest mode
+    /// and than the biggest target the GL driver can make.
+    static bool CanShow(int width, int height);
+    /// The display's mode nearest to width x height (the request first brought within the
+    /// display's bounds, then the mode with the least difference in pixels).
+    static Resolution ClosestMode(int width, int height);
     static Resolution currentResolution();
     static FullScreenMode fullScreenMode();
     static void fullScreenMode(FullScreenMode mode);

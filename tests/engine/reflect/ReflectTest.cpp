@@ -2,6 +2,8 @@
 
 #include "tests/engine/object/ObjectFixture.h"
 
+#include <limits>
+
 namespace engine::test {
 namespace {
 
@@ -115,12 +117,25 @@ TEST_F(ReflectTest, FieldsAcceptTheirContentFormsAndRefuseOthers) {
         {"other", static_cast<Object*>(other), true},  // object given, component found on it
         {"other", static_cast<Object*>(&t->gameObject()), true},
         {"nothing", 1, false},
+        // Numbers a field cannot hold are refused, never cast (a cast beyond the range is undefined).
+        {"numbers", Value::List{99999999999.0}, false},
+        {"numbers", Value::List{std::int64_t{99999999999}}, false},
+        {"numbers", Value::List{-1e300}, false},
+        {"numbers", Value::List{std::numeric_limits<double>::infinity()}, false},
+        {"numbers", Value::List{std::numeric_limits<double>::quiet_NaN()}, false},
+        {"speed", 1e39, false},
+        {"speed", std::numeric_limits<double>::quiet_NaN(), false},
+        {"where", Value::List{1e39, 0}, false},
+        {"mode", 1e300, false},
+        {"mode", 1.5, false},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(std::string(c.field) + " = " + c.v.ToString());
         std::string err;
         EXPECT_EQ(SetField(*t, c.field, c.v, err), c.ok) << err;
-        if (!c.ok) EXPECT_FALSE(err.empty());
+        if (!c.ok) {
+            EXPECT_FALSE(err.empty());
+        }
     }
     EXPECT_EQ(t->speed, 2.f);
     EXPECT_EQ(t->where, (Vec3{1, 2, 0}));
