@@ -52,8 +52,9 @@ bool AppModules::Start(std::string& error) {
         }
         engine::RenderDevice* dev = device_.get();
         engine::Screen::SetBackend({
-            .setResolution = [dev](int w, int h, engine::FullScreenMode mode, int refresh) {
-                return dev->SetResolution(w, h, static_cast<engine::WindowMode>(mode), refresh);
+            // Headless runs record a new resolution or window mode and keep their hidden window as it is.
+            .setResolution = [dev, headless = options_.headless](int w, int h, engine::FullScreenMode mode, int refresh) {
+                return headless || dev->SetResolution(w, h, static_cast<engine::WindowMode>(mode), refresh);
             },
             .size = [dev] { return engine::Vec2{static_cast<float>(dev->ScreenWidth()), static_cast<float>(dev->ScreenHeight())}; },
             .resolutions = [dev] {

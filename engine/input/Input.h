@@ -30,6 +30,8 @@ struct Input {
     static Touch GetTouch(int index);
     /// See InputState::ResetInputAxes: also clears this frame's edges and holds.
     static void ResetInputAxes();
+    /// See InputState::ConsumeMouseEdges: this frame's clicks and wheel are gone for later readers.
+    static void ConsumeMouseEdges();
     /// The screen size in pixels, as the app set it.
     static int screenWidth();
     static int screenHeight();

@@ -153,6 +153,12 @@ void InputState::ResetInputAxes() {
     buttonSuppressed_ |= buttonHeld_;
 }
 
+void InputState::ConsumeMouseEdges() {
+    buttonDown_.reset();
+    buttonUp_.reset();
+    wheel_ = {};
+}
+
 bool InputState::SameAs(const InputState& o) const {
     return keyHeld_ == o.keyHeld_ && keyDown_ == o.keyDown_ && keyUp_ == o.keyUp_ &&
            keySuppressed_ == o.keySuppressed_ && buttonHeld_ == o.buttonHeld_ && buttonDown_ == o.buttonDown_ &&

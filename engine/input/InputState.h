@@ -73,6 +73,9 @@ public:
     /// released (that release gives no edge) and pressed again: a press that began before
     /// the reset can neither drag nor click afterwards.
     void ResetInputAxes();
+    /// Clears this frame's mouse-button edges and wheel turn only, for whatever reads input
+    /// later in the frame (a menu over the world that used the click). Held buttons stay held.
+    void ConsumeMouseEdges();
 
     /// Whether the first finger also drives the left button and the pointer (default true).
     void SetTouchEmulatesMouse(bool on) { touchEmulatesMouse_ = on; }

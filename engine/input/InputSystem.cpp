@@ -88,6 +88,10 @@ void Input::ResetInputAxes() {
     if (InputSystem* s = InputSystem::Current()) s->state().ResetInputAxes();
 }
 
+void Input::ConsumeMouseEdges() {
+    if (InputSystem* s = InputSystem::Current()) s->state().ConsumeMouseEdges();
+}
+
 int Input::screenWidth() {
     InputSystem* s = InputSystem::Current();
     return s ? s->screenWidth() : 1280;

@@ -239,7 +239,8 @@ Value ToValue(const T& in) {
         return ToValue(Ref<std::remove_pointer_t<T>>(in));
     } else if constexpr (IsVector<T>::value) {
         Value::List l;
-        for (auto& e : in) l.push_back(ToValue(e));
+        // By element type, so std::vector<bool>'s proxy elements read as bools.
+        for (const auto& e : in) l.push_back(ToValue<typename IsVector<T>::Elem>(e));
         return Value(std::move(l));
     } else if constexpr (IsStringMap<T>::value) {
         Value::Map m;

@@ -7,6 +7,9 @@
 #include "engine/runtime/Engine.h"
 
 #include <map>
+#include <string>
+#include <utility>
+#include <vector>
 #include <memory>
 
 namespace engine {
@@ -173,6 +176,13 @@ void AuthoredTween::Reflect(Reflector<AuthoredTween>& r) {
         .Field("from", &AuthoredTween::from);
 }
 
-void RegisterTweenTypes() { TypeRegistry::Get().Component<AuthoredTween>("AuthoredTween"); }
+void RegisterTweenTypes() {
+    auto& r = TypeRegistry::Get();
+    r.Component<AuthoredTween>("AuthoredTween");
+    // Easings are data too (a menu slide's curves): by their names, "OutQuad" and the like.
+    std::vector<std::pair<std::string, int>> eases;
+    for (int i = 0; i < static_cast<int>(Ease::Count); ++i) eases.emplace_back(std::string(EaseName(static_cast<Ease>(i))), i);
+    r.Enum<Ease>("Ease", std::move(eases));
+}
 
 }  // namespace engine

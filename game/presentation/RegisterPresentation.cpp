@@ -12,6 +12,10 @@
 #include "game/presentation/OrbParticles.h"
 #include "game/presentation/ParallaxObject.h"
 #include "game/presentation/SceneFadeManager.h"
+#include "game/presentation/AnimatedSpriteMask.h"
+#include "game/presentation/SpriteAnimationFrames.h"
+#include "game/presentation/SpriteView.h"
+#include "game/presentation/SpriteViewManager.h"
 
 namespace game {
 
@@ -32,6 +36,10 @@ void RegisterPresentation() {
     r.Component<ColorBlender>("ColorBlender");
     r.Component<GlowColorRandomizer>("GlowColorRandomizer");
     r.Component<TestGlowBehaviour, ExtendedBehavior>("TestGlowBehaviour");
+    r.Asset<SpriteAnimationFrames>("SpriteAnimationFrames");
+    r.Component<AnimatedSpriteMask>("AnimatedSpriteMask");
+    r.Component<SpriteView>("SpriteView");
+    r.Component<SpriteViewManager, SpriteView>("SpriteViewManager");
     engine::StateBehaviourRegistry::Global().Register<MagicMeterDisappearBehaviour>("MagicMeterDisappearBehaviour");
 }
 

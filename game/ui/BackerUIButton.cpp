@@ -1,0 +1,13 @@
+#include "game/ui/BackerUIButton.h"
+
+#include "engine/reflect/Reflector.h"
+#include "game/core/LevelLoader.h"
+#include "game/ui/MenuNavigation.h"
+
+namespace game {
+
+void BackerUIButton::LoadBackerScene() { LoadSceneFromTable("BackerUIButton", &LevelLoader::GetBackerScene); }
+
+void BackerUIButton::Reflect(engine::Reflector<BackerUIButton>& r) { r.Method("LoadBackerScene", &BackerUIButton::LoadBackerScene); }
+
+}  // namespace game
