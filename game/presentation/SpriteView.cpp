@@ -6,6 +6,11 @@ namespace game {
 
 void SpriteView::OnCreated() { spriteRenderer = GetComponent<engine::SpriteRenderer>(); }
 
+engine::SpriteRenderer* SpriteView::GetSpriteRenderer() {
+    if (!spriteRenderer) spriteRenderer = GetComponent<engine::SpriteRenderer>();
+    return spriteRenderer.Get();
+}
+
 void SpriteView::Show() {
     StopAllRoutines();
     gameObject().SetActive(true);

@@ -23,7 +23,8 @@ public:
     void ForceShow();
     /// Inactive at once, no hook.
     void ForceHide();
-    engine::SpriteRenderer* GetSpriteRenderer() const { return spriteRenderer.Get(); }
+    /// The renderer (found at once for a view whose object has never been active yet).
+    engine::SpriteRenderer* GetSpriteRenderer();
 
     virtual engine::Routine BeforeHide();
     virtual engine::Routine AfterShow();

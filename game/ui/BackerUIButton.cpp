@@ -6,7 +6,7 @@
 
 namespace game {
 
-void BackerUIButton::LoadBackerScene() { LoadSceneFromTable("BackerUIButton", &LevelLoader::GetBackerScene); }
+void BackerUIButton::LoadBackerScene() { LoadSceneFromTable("BackerUIButton", &LevelLoader::GetBackerScene, MissingScene::Refuse); }
 
 void BackerUIButton::Reflect(engine::Reflector<BackerUIButton>& r) { r.Method("LoadBackerScene", &BackerUIButton::LoadBackerScene); }
 

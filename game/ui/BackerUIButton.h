@@ -1,5 +1,6 @@
 #pragma once
 // A menu button's one action, bound to the interface button's click: Loads the backers (the scene table's backers).
+// Until that scene is in the build, the button loads nothing and logs why.
 // Editor-bound: LoadBackerScene.
 
 #include "engine/object/Component.h"

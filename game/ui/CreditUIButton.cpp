@@ -6,7 +6,7 @@
 
 namespace game {
 
-void CreditUIButton::LoadCreditScene() { LoadSceneFromTable("CreditUIButton", &LevelLoader::GetCreditScene); }
+void CreditUIButton::LoadCreditScene() { LoadSceneFromTable("CreditUIButton", &LevelLoader::GetCreditScene, MissingScene::Refuse); }
 
 void CreditUIButton::Reflect(engine::Reflector<CreditUIButton>& r) { r.Method("LoadCreditScene", &CreditUIButton::LoadCreditScene); }
 

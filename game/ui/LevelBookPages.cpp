@@ -12,10 +12,12 @@
 
 namespace game {
 
-std::string LevelBookPages::PageArtFor(const std::string& prefix, const std::string& sceneName,
-                                       const std::string& generic) {
-    std::string art = prefix + sceneName;
-    return engine::AssetRoots::Resolve(art + ".png").empty() ? generic : art;
+std::string LevelBookPages::PageArtFor(const std::string& sceneName) const {
+    std::string folder;
+    for (char c : sceneName) folder += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (const std::string& art : {pageArtPrefix + sceneName, "art/" + folder + "/" + levelSketchName})
+        if (!engine::AssetRoots::Resolve(art + ".png").empty()) return art;
+    return genericPageArt;
 }
 
 std::string LevelBookPages::LevelTitle(const std::string& sceneName) {
@@ -46,7 +48,7 @@ void LevelBookPages::OnCreated() {
         page->SetActive(false);
         page->name("Page_" + level);
         if (auto* sprite = page->GetComponent<engine::SpriteRenderer>())
-            sprite->sprite(PageArtFor(pageArtPrefix, level, genericPageArt));
+            sprite->sprite(PageArtFor(level));
         auto* view = page->GetComponent<SpriteView>();
         if (!view) {
             engine::Log::Error("{0}: pagePrototype has no SpriteView; the book has no pages", DebugPath());
@@ -69,6 +71,7 @@ void LevelBookPages::Reflect(engine::Reflector<LevelBookPages>& r) {
         .Field("pagePrototype", &LevelBookPages::pagePrototype)
         .Field("scenes", &LevelBookPages::scenes)
         .Field("pageArtPrefix", &LevelBookPages::pageArtPrefix)
+        .Field("levelSketchName", &LevelBookPages::levelSketchName)
         .Field("genericPageArt", &LevelBookPages::genericPageArt)
         .Field("caption", &LevelBookPages::caption);
 }

@@ -7,7 +7,7 @@
 
 namespace game {
 
-bool LoadMenuScene(const char* who, const std::string& sceneName) {
+bool LoadMenuScene(const char* who, const std::string& sceneName, MissingScene missing) {
     auto* gsm = GameStartManager::Instance.Get();
     if (!gsm) {
         engine::Log::Warn("{0}: no game start manager (the game did not come through the boot); nothing loaded", who);
@@ -24,7 +24,7 @@ bool LoadMenuScene(const char* who, const std::string& sceneName) {
         engine::Log::Info("{0}: a scene is loading already; {1} not loaded", who, sceneName);
         return false;
     }
-    if (scenes.BuildIndexOf(sceneName) < 0) {
+    if (missing == MissingScene::Refuse && scenes.BuildIndexOf(sceneName) < 0) {
         engine::Log::Info("{0}: the scene {1} is not in the build yet; nothing loaded", who, sceneName);
         return false;
     }
@@ -32,14 +32,14 @@ bool LoadMenuScene(const char* who, const std::string& sceneName) {
     return true;
 }
 
-bool LoadSceneFromTable(const char* who, std::string (LevelLoader::*pick)() const) {
+bool LoadSceneFromTable(const char* who, std::string (LevelLoader::*pick)() const, MissingScene missing) {
     auto* gsm = GameStartManager::Instance.Get();
     auto* loader = gsm ? gsm->GetLevelLoader() : nullptr;
     if (!loader) {
         engine::Log::Warn("{0}: no scene table (the game did not come through the boot); nothing loaded", who);
         return false;
     }
-    return LoadMenuScene(who, (loader->*pick)());
+    return LoadMenuScene(who, (loader->*pick)(), missing);
 }
 
 void QuitGame(const char* who) {

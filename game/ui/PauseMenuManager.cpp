@@ -35,6 +35,7 @@ void PauseMenuManager::OnFrame() {
 }
 
 void PauseMenuManager::FadeTo(float alpha) {
+    if (auto* menu = pauseMenu.Get(); menu && !pauseMenuCanvas) pauseMenuCanvas = menu->GetComponent<engine::ui::CanvasGroup>();
     auto* group = pauseMenuCanvas.Get();
     if (!group) {
         // Without a canvas group the fades are instant.
