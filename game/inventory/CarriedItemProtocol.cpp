@@ -14,21 +14,29 @@ InventoryManager* CarriedItemProtocol::Inventory() {
 }
 
 bool CarriedItemProtocol::PickUp(engine::GameObject& item, const engine::RaycastHit2D& hit, const std::function<void()>& playSound) {
+    return PickUp(item, hit, Inventory(), item.GetComponent<IInventoryActions>(), playSound);
+}
+
+bool CarriedItemProtocol::PickUp(engine::GameObject& item, const engine::RaycastHit2D& hit, InventoryManager* inventory,
+                                 IInventoryActions* actions, const std::function<void()>& playSound) {
     engine::Log::Info("{0}, Object clicked, name: {1}", item.name(), hit ? hit.gameObject()->name() : std::string());
-    auto* inv = Inventory();
-    if (!inv || !inv->AddObjectToInventory(&item)) return false;
+    if (!inventory || !inventory->AddObjectToInventory(&item)) return false;
     if (playSound) playSound();
-    if (auto* actions = item.GetComponent<IInventoryActions>()) actions->OnAddToInventory();
+    if (actions) actions->OnAddToInventory();
     return true;
 }
 
 bool CarriedItemProtocol::PutBack(engine::GameObject& item, const engine::RaycastHit2D& hit, const std::function<void()>& playSound,
                                   std::function<void()> onComplete) {
+    return PutBack(item, hit, Inventory(), item.GetComponent<IInventoryActions>(), playSound, std::move(onComplete));
+}
+
+bool CarriedItemProtocol::PutBack(engine::GameObject& item, const engine::RaycastHit2D& hit, InventoryManager* inventory,
+                                  IInventoryActions* actions, const std::function<void()>& playSound, std::function<void()> onComplete) {
     if (hit) engine::Log::Info("{0}, mouse right clicked, name: {1}", item.name(), hit.gameObject()->name());
-    auto* inv = Inventory();
-    if (!inv || !inv->RemoveObjectFromInventory()) return false;
+    if (!inventory || !inventory->RemoveObjectFromInventory()) return false;
     if (playSound) playSound();
-    if (auto* actions = item.GetComponent<IInventoryActions>()) actions->OnRemoveFromInventory(std::move(onComplete));
+    if (actions) actions->OnRemoveFromInventory(std::move(onComplete));
     return true;
 }
 

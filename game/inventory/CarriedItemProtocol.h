@@ -10,6 +10,8 @@
 
 namespace game {
 
+struct IInventoryActions;
+
 struct CarriedItemProtocol {
     /// The scene's inventory: the pointer dispatcher's, else the first one found.
     static InventoryManager* Inventory();
@@ -18,6 +20,12 @@ struct CarriedItemProtocol {
     /// A right click while `item` is carried: sends it home; false when it was not carried.
     static bool PutBack(engine::GameObject& item, const engine::RaycastHit2D& hit, const std::function<void()>& playSound = {},
                         std::function<void()> onComplete = {});
+    /// The same two steps for a handler that names its inventory and the item's behaviour itself
+    /// (a field each) instead of finding them.
+    static bool PickUp(engine::GameObject& item, const engine::RaycastHit2D& hit, InventoryManager* inventory,
+                       IInventoryActions* actions, const std::function<void()>& playSound = {});
+    static bool PutBack(engine::GameObject& item, const engine::RaycastHit2D& hit, InventoryManager* inventory,
+                        IInventoryActions* actions, const std::function<void()>& playSound = {}, std::function<void()> onComplete = {});
     /// A left click on `target`: if `expectedItem` is carried, places it there; false (ignored) otherwise.
     static bool PlaceOn(engine::GameObject& target, engine::GameObject* expectedItem, const std::function<void()>& playSound = {},
                         std::function<void()> onComplete = {});
