@@ -63,7 +63,22 @@ public:
     }
 
 private:
-    static Object* FindInScope(const Scope& s, const Scope& outer, const std::string& path, std::string& error) {
+    // "Path:Type" names the first component of that registered type on the object, for fields
+    // that hold components of any type (a list of components to enable, say).
+    static Object* FindInScope(const Scope& s, const Scope& outer, const std::string& ref, std::string& error) {
+        const std::size_t colon = ref.rfind(':');
+        if (colon == std::string::npos || (ref.rfind('/') != std::string::npos && colon < ref.rfind('/')))
+            return FindObjectInScope(s, outer, ref, error);
+        const std::string path = ref.substr(0, colon), type = ref.substr(colon + 1);
+        GameObject* go = FindObjectInScope(s, outer, path, error);
+        if (!go) return nullptr;
+        for (auto& c : go->components())
+            if (c->alive() && c->typeName() == type) return c.get();
+        error = "no component '" + type + "' on '" + path + "'";
+        return nullptr;
+    }
+
+    static GameObject* FindObjectInScope(const Scope& s, const Scope& outer, const std::string& path, std::string& error) {
         GameObject* found = nullptr;
         if (path.starts_with("/")) {
             const Scope& o = outer;

@@ -23,7 +23,10 @@ void ParticleEmitter::Apply() {
     d.startLifetime = startLifetime;
     d.startSpeed = startSpeed;
     d.startSize = startSize;
+    d.startSizeMax = startSizeMax;
     d.startColor = startColor;
+    d.randomStartColor = randomStartColor;
+    d.startColor2 = startColor2;
     d.gravity = gravity;
     d.spawnRadius = spawnRadius;
     d.direction = direction;
@@ -100,7 +103,10 @@ void ParticleEmitter::Reflect(Reflector<ParticleEmitter>& r) {
         .Field("startLifetime", &ParticleEmitter::startLifetime)
         .Field("startSpeed", &ParticleEmitter::startSpeed)
         .Field("startSize", &ParticleEmitter::startSize)
+        .Field("startSizeMax", &ParticleEmitter::startSizeMax)
         .Field("startColor", &ParticleEmitter::startColor)
+        .Field("randomStartColor", &ParticleEmitter::randomStartColor)
+        .Field("startColor2", &ParticleEmitter::startColor2)
         .Field("gravity", &ParticleEmitter::gravity)
         .Field("spawnRadius", &ParticleEmitter::spawnRadius)
         .Field("direction", &ParticleEmitter::direction)

@@ -31,7 +31,10 @@ public:
     float startLifetime = 5.f;    ///< seconds
     float startSpeed = 5.f;       ///< world units per second
     float startSize = 1.f;        ///< world units
+    float startSizeMax = 0.f;     ///< above startSize: random sizes between the two
     Color startColor{};
+    bool randomStartColor = false;  ///< random colours between startColor and startColor2
+    Color startColor2{};
     float gravity = 0.f;          ///< world units per second squared, toward -y
     float spawnRadius = 0.f;
     Vec3 direction{0, 1, 0};

@@ -58,8 +58,12 @@ Particle ParticleSystem::Spawn(Vec3 origin) {
     float spread = (u(rng_) * 2 - 1) * settings.coneAngle * kDeg2Rad;
     p.velocity = Vec3{std::cos(base + spread), std::sin(base + spread), 0} * settings.startSpeed;
     p.startLifetime = p.remainingLifetime = std::max(1e-3f, settings.startLifetime);
-    p.size = settings.startSize;
+    p.size = settings.startSizeMax > settings.startSize ? Lerp(settings.startSize, settings.startSizeMax, u(rng_)) : settings.startSize;
     p.color = settings.startColor;
+    if (settings.randomStartColor) {
+        const Color &a = settings.startColor, &b = settings.startColor2;
+        p.color = {Lerp(a.r, b.r, u(rng_)), Lerp(a.g, b.g, u(rng_)), Lerp(a.b, b.b, u(rng_)), Lerp(a.a, b.a, u(rng_))};
+    }
     return p;
 }
 

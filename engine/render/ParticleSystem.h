@@ -33,7 +33,10 @@ struct ParticleEmitterDef {
     float startLifetime = 5.f;     ///< seconds
     float startSpeed = 5.f;        ///< world units per second, along a random direction of the cone
     float startSize = 1.f;
+    float startSizeMax = 0.f;      ///< above startSize: each particle's size is random between them
     Color startColor{};
+    bool randomStartColor = false; ///< each particle's colour random between startColor and startColor2, per channel
+    Color startColor2{};
     float gravity = 0.f;           ///< world units per second squared, pulls toward -y
     float spawnRadius = 0.f;       ///< spawn inside a circle of this radius around the emitter
     Vec3 direction{0, 1, 0};       ///< cone axis

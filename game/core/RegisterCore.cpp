@@ -1,7 +1,10 @@
 #include "game/core/RegisterCore.h"
 
 #include "engine/reflect/TypeRegistry.h"
+#include "game/core/DelayedLoad.h"
 #include "game/core/FinalLevelManager.h"
+#include "game/core/GameLoadingTest.h"
+#include "game/core/SceneInitializer.h"
 #include "game/world/ExtendedBehavior.h"
 #include "game/core/GameSettings.h"
 #include "game/core/GameStartManager.h"
@@ -22,6 +25,9 @@ void RegisterCore() {
     r.Component<LoadingUIManager>("LoadingUIManager");
     r.Component<GameStartManager>("GameStartManager");
     r.Component<FinalLevelManager, ExtendedBehavior>("FinalLevelManager");
+    r.Component<DelayedLoad>("DelayedLoad");
+    r.Component<GameLoadingTest>("GameLoadingTest");
+    r.Component<SceneInitializer, ExtendedBehavior>("SceneInitializer");
 }
 
 }  // namespace game

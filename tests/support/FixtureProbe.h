@@ -24,6 +24,7 @@ struct Probe : Component {
     std::string label;
     Ref<Probe> other;
     Ref<Channel> channel;
+    Ref<Component> part;  // any component, named as "Path:Type"
     bool createdSawOther = false;
     int frames = 0;
     void OnCreated() override { createdSawOther = other.Get() != nullptr; }
@@ -32,7 +33,7 @@ struct Probe : Component {
     }
     static void Reflect(Reflector<Probe>& r) {
         r.Field("label", &Probe::label).Field("other", &Probe::other).Field("channel", &Probe::channel)
-            .Field("frames", &Probe::frames);
+            .Field("part", &Probe::part).Field("frames", &Probe::frames);
     }
 };
 

@@ -65,6 +65,7 @@ TEST_F(SceneLoadTest, BuildsTreeWithReferencesTemplatesAndAssets) {
     EXPECT_EQ(door->gameObject().layer(), 4);
     EXPECT_EQ(door->gameObject().transform().position(), (Vec3{1, 2, 0}));
     EXPECT_EQ(door->other.Get(), ProbeAt("Room/Lamp"));
+    EXPECT_EQ(door->part.Get(), ProbeAt("Room/Lamp")) << "a component named by its type";
     EXPECT_TRUE(door->createdSawOther) << "fields are set before any created step";
     ASSERT_NE(door->channel.Get(), nullptr);
     EXPECT_EQ(door->channel->count, 3);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -46,6 +48,31 @@ TEST(ParticleSystem, EmitAtTakesTheSystemsOwnMotionAndLookAtTheGivenPoint) {
     EXPECT_EQ(p.color, (Color{1, 0, 0, 1}));
     ps.settings.maxParticles = 1;
     EXPECT_FALSE(ps.EmitAt({0, 0, 0})) << "full";
+}
+
+TEST(ParticleSystem, RandomSizesAndColoursStayBetweenTheirBounds) {
+    auto d = Quiet();
+    d.startSize = 0.5f;
+    d.startSizeMax = 1.5f;
+    d.randomStartColor = true;
+    d.startColor = {1, 0, 0.2f, 1};
+    d.startColor2 = {0.2f, 1, 0.2f, 0.5f};
+    ParticleSystem ps(d);
+    for (int i = 0; i < 50; ++i) ps.EmitAt({});
+    float smallest = 2, largest = 0;
+    for (const Particle& p : ps.Particles()) {
+        smallest = std::min(smallest, p.size);
+        largest = std::max(largest, p.size);
+        EXPECT_GE(p.color.r, 0.2f);
+        EXPECT_LE(p.color.r, 1.f);
+        EXPECT_LE(p.color.g, 1.f);
+        EXPECT_FLOAT_EQ(p.color.b, 0.2f);
+        EXPECT_GE(p.color.a, 0.5f);
+    }
+    EXPECT_GE(smallest, 0.5f);
+    EXPECT_LE(largest, 1.5f);
+    EXPECT_GT(largest - smallest, 0.5f) << "spread over the range";
+    EXPECT_NE(ps.Particles()[0].color, ps.Particles()[1].color);
 }
 
 TEST(ParticleSystem, WrittenParticlesTakeEffect) {
