@@ -62,8 +62,13 @@ DataAsset* AssetDatabase::Load(const std::string& path, std::string& error) {
 
     if (typeName->AsString() == "ObjectTemplate") {
         auto tpl = std::make_unique<ObjectTemplate>();
-        tpl->desc = LoadTemplateDesc(path, error);
-        if (!tpl->desc) return nullptr;
+        tpl->source = LoadTemplateSource(path, error);
+        if (!tpl->source) return nullptr;
+        // A template that needs parameters is expanded where a scene uses it, never on its own.
+        if (tpl->source->required.empty()) {
+            tpl->desc = LoadTemplateDesc(path, error);
+            if (!tpl->desc) return nullptr;
+        }
         tpl->name(stem);
         tpl->assetPath(path);
         DataAsset* raw = tpl.get();

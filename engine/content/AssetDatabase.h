@@ -19,6 +19,8 @@ void ReportAssetError(const std::string& error);
 
 class ObjectTemplate : public DataAsset {
 public:
+    std::shared_ptr<const TemplateSource> source;
+    /// The tree with the default parameters; null when the template has required parameters.
     std::shared_ptr<const ObjectDesc> desc;
 };
 

@@ -2,12 +2,17 @@
 
 #include "engine/content/AssetRoots.h"
 #include "engine/content/Json.h"
+#include "engine/content/LayoutTable.h"
 #include "engine/persist/Files.h"
 #include "engine/physics/Layers.h"
 #include "engine/reflect/TypeRegistry.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <map>
 #include <mutex>
+#include <set>
 
 namespace engine {
 namespace {
@@ -35,7 +40,10 @@ void MergeInto(ObjectDesc& base, ObjectDesc&& over) {
     if (over.active) base.active = over.active;
     if (over.layer) base.layer = over.layer;
     if (over.tag) base.tag = over.tag;
-    if (over.position) base.position = over.position;
+    if (over.position) {
+        base.position = over.position;
+        base.positionInWorld = over.positionInWorld;
+    }
     if (over.rotation) base.rotation = over.rotation;
     if (over.scale) base.scale = over.scale;
     std::map<std::string, int> seen;
@@ -83,10 +91,117 @@ bool ParseComponent(const Value& v, ComponentDesc& out, const std::string& where
     return true;
 }
 
+// ---- template parameters ----
+
+// "${name}" as a whole string: the parameter's name, else "".
+std::string WholeParameter(const std::string& s) {
+    if (s.size() > 3 && s.starts_with("${") && s.back() == '}' && s.find('}') == s.size() - 1) return s.substr(2, s.size() - 3);
+    return {};
+}
+
+// Every "${name}" inside a string, in order.
+std::vector<std::string> ParametersIn(const std::string& s) {
+    std::vector<std::string> names;
+    for (std::size_t at = s.find("${"); at != std::string::npos; at = s.find("${", at + 2)) {
+        auto end = s.find('}', at);
+        if (end == std::string::npos) break;
+        names.push_back(s.substr(at + 2, end - at - 2));
+    }
+    return names;
+}
+
+void CollectParameters(const Value& v, std::set<std::string>& out) {
+    switch (v.kind()) {
+        case Value::Kind::String:
+            for (auto& n : ParametersIn(v.AsString())) out.insert(n);
+            break;
+        case Value::Kind::List:
+            for (auto& e : v.AsList()) CollectParameters(e, out);
+            break;
+        case Value::Kind::Map:
+            for (auto& [k, e] : v.AsMap()) CollectParameters(e, out);
+            break;
+        default: break;
+    }
+}
+
+// A reference handed in as a parameter was written where the template is used: one '^' per
+// template level sends its lookup one scope back out (SceneBuilder reads them).
+void MarkOuterReferences(Value& v) {
+    switch (v.kind()) {
+        case Value::Kind::Path:
+            if (!v.AsPath().asset) v = Value(ValuePath{"^" + v.AsPath().path, false});
+            break;
+        case Value::Kind::List:
+            for (auto& e : v.AsList()) MarkOuterReferences(e);
+            break;
+        case Value::Kind::Map:
+            for (auto& [k, e] : v.AsMap()) MarkOuterReferences(e);
+            break;
+        default: break;
+    }
+}
+
+using Arguments = std::map<std::string, Value>;
+
+std::string TextOf(const Value& v) {
+    if (v.kind() == Value::Kind::String) return v.AsString();
+    if (v.kind() == Value::Kind::Int) return std::to_string(v.AsInt());
+    return fmt::format("{}", v.AsFloat());
+}
+
+// Replaces "${name}"s; a key whose whole value is an unset parameter is left out.
+bool Substitute(Value& v, const Arguments& args, const std::string& where, std::string& error) {
+    switch (v.kind()) {
+        case Value::Kind::String: {
+            const std::string& s = v.AsString();
+            if (std::string whole = WholeParameter(s); !whole.empty()) {
+                v = args.at(whole);
+                return true;
+            }
+            if (s.find("${") == std::string::npos) return true;
+            std::string out = s;
+            for (auto& name : ParametersIn(s)) {
+                const Value& a = args.at(name);
+                if (a.kind() != Value::Kind::String && !a.IsNumber())
+                    return error = where + ": parameter '" + name + "' is used inside the text \"" + s +
+                                   "\" and must be a text or a number",
+                           false;
+                auto at = out.find("${" + name + "}");
+                out.replace(at, name.size() + 3, TextOf(a));
+            }
+            v = Value(std::move(out));
+            return true;
+        }
+        case Value::Kind::List: {
+            int i = 0;
+            for (auto& e : v.AsList())
+                if (!Substitute(e, args, where + "[" + std::to_string(i++) + "]", error)) return false;
+            return true;
+        }
+        case Value::Kind::Map: {
+            auto& m = v.AsMap();
+            for (auto it = m.begin(); it != m.end();) {
+                if (it->second.kind() == Value::Kind::String) {
+                    std::string whole = WholeParameter(it->second.AsString());
+                    if (!whole.empty() && args.at(whole).IsNull()) {
+                        it = m.erase(it);
+                        continue;
+                    }
+                }
+                if (!Substitute(it->second, args, where + "." + it->first, error)) return false;
+                ++it;
+            }
+            return true;
+        }
+        default: return true;
+    }
+}
+
 struct TemplateCache {
     std::mutex mutex;
-    std::map<std::string, std::shared_ptr<const ObjectDesc>> entries;
-    std::vector<std::string> loading;  // cycle guard
+    std::map<std::string, std::shared_ptr<const TemplateSource>> sources;
+    std::map<std::string, std::shared_ptr<const ObjectDesc>> expanded;
 };
 
 TemplateCache& Templates() {
@@ -94,10 +209,11 @@ TemplateCache& Templates() {
     return c;
 }
 
-}  // namespace
+// Templates being expanded on this thread, innermost last: a template that contains itself.
+thread_local std::vector<std::string> expanding;
 
-bool ParseObjectDesc(const Value& v, ObjectDesc& out, const std::string& file, const std::string& parentPath,
-                     std::string& error) {
+bool ParseObject(const Value& v, ObjectDesc& out, const std::string& file, const std::string& parentPath,
+                 const ContentContext& context, std::string& error) {
     if (v.kind() != Value::Kind::Map) return error = file + ": " + parentPath + ": expects an object", false;
     ObjectDesc own;
     if (const Value* n = v.Get("name")) own.name = n->AsString();
@@ -105,7 +221,8 @@ bool ParseObjectDesc(const Value& v, ObjectDesc& out, const std::string& file, c
     std::string where = file + ": " + (path.empty() ? std::string("(unnamed)") : path);
 
     for (auto& [k, e] : v.AsMap()) {
-        if (IsComment(k) || k == "name" || k == "template" || k == "components" || k == "children") continue;
+        if (IsComment(k) || k == "name" || k == "template" || k == "params" || k == "components" || k == "children")
+            continue;
         if (k == "active") {
             if (e.kind() != Value::Kind::Bool) return error = where + ": active: expects true or false", false;
             own.active = e.AsBool();
@@ -117,10 +234,22 @@ bool ParseObjectDesc(const Value& v, ObjectDesc& out, const std::string& file, c
             own.layer = layer;
         } else if (k == "tag") {
             own.tag = e.AsString();
+        } else if (k == "position" && e.kind() == Value::Kind::String) {
+            if (!context.layout)
+                return error = where + ": position: '" + e.AsString() +
+                               "' names a layout entry, but the scene names no layout file (\"layout\": ...)",
+                       false;
+            std::string err;
+            auto at = context.layout->Find(e.AsString(), err);
+            if (!at) return error = where + ": position: " + err, false;
+            own.position = Vec3{at->x, at->y, 0};
+            own.positionInWorld = true;
         } else if (k == "position" || k == "rotation" || k == "scale") {
             Vec3 vec;
             if (!ReadVec3(e, vec, k == "scale", k == "rotation"))
-                return error = where + ": " + k + ": expects a number or [x, y] / [x, y, z]", false;
+                return error = where + ": " + k + ": expects a number or [x, y] / [x, y, z]" +
+                               (k == "position" ? " or a layout entry" : ""),
+                       false;
             (k == "position" ? own.position : k == "rotation" ? own.rotation : own.scale) = vec;
         } else {
             return error = where + ": unknown key '" + k + "'", false;
@@ -139,62 +268,146 @@ bool ParseObjectDesc(const Value& v, ObjectDesc& out, const std::string& file, c
         if (kids->kind() != Value::Kind::List) return error = where + ": children: expects a list", false;
         for (auto& c : kids->AsList()) {
             ObjectDesc child;
-            if (!ParseObjectDesc(c, child, file, path, error)) return false;
+            if (!ParseObject(c, child, file, path, context, error)) return false;
             own.children.push_back(std::move(child));
         }
     }
+    const Value* params = v.Get("params");
     if (const Value* t = v.Get("template")) {
+        if (t->kind() != Value::Kind::String) return error = where + ": template: expects a path", false;
+        if (params && params->kind() != Value::Kind::Map)
+            return error = where + ": params: expects {\"name\": value, ...}", false;
         std::string tErr;
-        auto tpl = LoadTemplateDesc(t->AsString(), tErr);
+        auto tpl = LoadTemplateSource(t->AsString(), tErr);
+        ObjectDesc expanded;
         if (!tpl) return error = where + ": template: " + tErr, false;
-        ObjectDesc expanded = *tpl;
+        if (!ExpandTemplate(*tpl, params, context, expanded, tErr))
+            return error = where + ": " + (tErr.starts_with("params") ? "" : "template: ") + tErr, false;
         ShiftScopes(expanded, 1);
         expanded.templateRoot = true;
         MergeInto(expanded, std::move(own));
         out = std::move(expanded);
         return true;
     }
+    if (params) return error = where + ": params: only an object with a \"template\" sets parameters", false;
     if (own.name.empty()) return error = where + ": needs a \"name\"", false;
     out = std::move(own);
     return true;
+}
+
+}  // namespace
+
+bool ParseObjectDesc(const Value& v, ObjectDesc& out, const std::string& file, const std::string& parentPath,
+                     std::string& error) {
+    return ParseObject(v, out, file, parentPath, {}, error);
+}
+
+bool ParseObjectDesc(const Value& v, ObjectDesc& out, const std::string& file, const std::string& parentPath,
+                     const ContentContext& context, std::string& error) {
+    return ParseObject(v, out, file, parentPath, context, error);
+}
+
+std::shared_ptr<const TemplateSource> LoadTemplateSource(const std::string& path, std::string& error) {
+    auto& cache = Templates();
+    {
+        std::lock_guard lock(cache.mutex);
+        if (auto it = cache.sources.find(path); it != cache.sources.end()) return it->second;
+    }
+    std::string file = path + ".json";
+    std::string full = AssetRoots::Resolve(file);
+    if (full.empty()) return error = "no template file '" + file + "'", nullptr;
+    auto text = Files::ReadText(full);
+    if (!text.text) return error = file + ": " + text.error, nullptr;
+    Value v;
+    std::string jsonErr;
+    if (!ParseJson(*text.text, v, jsonErr)) return error = file + ": " + jsonErr, nullptr;
+    const Value* type = v.Get("type");
+    const Value* object = v.Get("object");
+    if (!type || type->kind() != Value::Kind::String || type->AsString() != "ObjectTemplate" || !object)
+        return error = file + ": a template file is {\"type\": \"ObjectTemplate\", \"object\": {...}}", nullptr;
+    auto src = std::make_shared<TemplateSource>();
+    src->file = file;
+    src->object = *object;
+    for (auto& [k, e] : v.AsMap()) {
+        if (k == "type" || k == "object" || IsComment(k)) continue;
+        if (k == "params") {
+            if (e.kind() != Value::Kind::Map)
+                return error = file + ": params: expects {\"name\": default, ...} (null: left out)", nullptr;
+            src->params = e.AsMap();
+        } else if (k == "required") {
+            if (e.kind() != Value::Kind::List) return error = file + ": required: expects a list of parameter names", nullptr;
+            for (auto& r : e.AsList()) {
+                if (r.kind() != Value::Kind::String) return error = file + ": required: expects parameter names", nullptr;
+                src->required.push_back(r.AsString());
+            }
+        } else {
+            return error = file + ": unknown key '" + k + "' (a template has type, params, required, object)", nullptr;
+        }
+    }
+    auto declared = [&](const std::string& n) {
+        return std::any_of(src->params.begin(), src->params.end(), [&](auto& p) { return p.first == n; });
+    };
+    for (auto& r : src->required)
+        if (!declared(r)) return error = file + ": required: '" + r + "' is not one of the params", nullptr;
+    std::set<std::string> used;
+    CollectParameters(src->object, used);
+    for (auto& n : used)
+        if (!declared(n)) return error = file + ": uses ${" + n + "}, which is not one of the params", nullptr;
+    std::lock_guard lock(cache.mutex);
+    return cache.sources.emplace(path, src).first->second;
+}
+
+bool ExpandTemplate(const TemplateSource& tpl, const Value* params, const ContentContext& context, ObjectDesc& out,
+                    std::string& error) {
+    Arguments args;
+    for (auto& [name, def] : tpl.params) args[name] = def;
+    if (params) {
+        for (auto& [name, value] : params->AsMap()) {
+            if (IsComment(name)) continue;
+            if (!args.count(name)) {
+                std::string known;
+                for (auto& [n, d] : tpl.params) known += (known.empty() ? "" : ", ") + n;
+                return error = "params." + name + ": " + tpl.file + " has no parameter '" + name + "'" +
+                               (known.empty() ? std::string(" (it has none)") : " (it has " + known + ")"),
+                       false;
+            }
+            Value given = value;
+            MarkOuterReferences(given);
+            args[name] = std::move(given);
+        }
+    }
+    for (auto& r : tpl.required)
+        if (!params || !params->Get(r)) return error = "params: " + tpl.file + " needs '" + r + "'", false;
+    if (std::find(expanding.begin(), expanding.end(), tpl.file) != expanding.end())
+        return error = "template '" + tpl.file + "' contains itself", false;
+    Value object = tpl.object;
+    if (!Substitute(object, args, tpl.file + ": object", error)) return false;
+    expanding.push_back(tpl.file);
+    bool ok = ParseObject(object, out, tpl.file, "", context, error);
+    expanding.pop_back();
+    return ok;
 }
 
 std::shared_ptr<const ObjectDesc> LoadTemplateDesc(const std::string& path, std::string& error) {
     auto& cache = Templates();
     {
         std::lock_guard lock(cache.mutex);
-        if (auto it = cache.entries.find(path); it != cache.entries.end()) return it->second;
-        for (auto& l : cache.loading)
-            if (l == path) return error = "template '" + path + "' contains itself", nullptr;
-        cache.loading.push_back(path);
+        if (auto it = cache.expanded.find(path); it != cache.expanded.end()) return it->second;
     }
-    auto done = [&](std::shared_ptr<const ObjectDesc> result) {
-        std::lock_guard lock(cache.mutex);
-        std::erase(cache.loading, path);
-        if (result) cache.entries[path] = result;
-        return result;
-    };
-    std::string file = path + ".json";
-    std::string full = AssetRoots::Resolve(file);
-    if (full.empty()) return error = "no template file '" + file + "'", done(nullptr);
-    auto text = Files::ReadText(full);
-    if (!text.text) return error = file + ": " + text.error, done(nullptr);
-    Value v;
-    std::string jsonErr;
-    if (!ParseJson(*text.text, v, jsonErr)) return error = file + ": " + jsonErr, done(nullptr);
-    const Value* type = v.Get("type");
-    const Value* object = v.Get("object");
-    if (!type || type->AsString() != "ObjectTemplate" || !object)
-        return error = file + ": a template file is {\"type\": \"ObjectTemplate\", \"object\": {...}}", done(nullptr);
+    auto src = LoadTemplateSource(path, error);
+    if (!src) return nullptr;
     auto desc = std::make_shared<ObjectDesc>();
-    if (!ParseObjectDesc(*object, *desc, file, "", error)) return done(nullptr);
-    return done(desc);
+    if (!ExpandTemplate(*src, nullptr, {}, *desc, error)) return nullptr;
+    std::lock_guard lock(cache.mutex);
+    return cache.expanded.emplace(path, desc).first->second;
 }
 
 void ClearTemplateCache() {
     auto& cache = Templates();
     std::lock_guard lock(cache.mutex);
-    cache.entries.clear();
+    cache.sources.clear();
+    cache.expanded.clear();
+    LayoutTable::ClearCache();
 }
 
 bool LoadSceneDesc(const std::string& sceneName, SceneDesc& out, std::string& error) {
@@ -212,10 +425,19 @@ bool LoadSceneDesc(const std::string& sceneName, SceneDesc& out, std::string& er
     if (!objects || objects->kind() != Value::Kind::List) return error = file + ": expects {\"objects\": [...]}", false;
     out.name = sceneName;
     out.file = file;
+    out.layout.clear();
     out.roots.clear();
+    ContentContext context;
+    if (const Value* layout = v.Get("layout")) {
+        if (layout->kind() != Value::Kind::String) return error = file + ": layout: expects a path", false;
+        out.layout = layout->AsString();
+        std::string err;
+        context.layout = LayoutTable::Load(out.layout, err);
+        if (!context.layout) return error = file + ": layout: " + err, false;
+    }
     for (auto& o : objects->AsList()) {
         ObjectDesc d;
-        if (!ParseObjectDesc(o, d, file, "", error)) return false;
+        if (!ParseObject(o, d, file, "", context, error)) return false;
         out.roots.push_back(std::move(d));
     }
     return true;

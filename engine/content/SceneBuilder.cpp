@@ -5,6 +5,7 @@
 #include "engine/object/World.h"
 #include "engine/reflect/Reflection.h"
 
+#include <algorithm>
 #include <map>
 
 namespace engine {
@@ -30,9 +31,12 @@ public:
         GameObject* go = world_.CreateObject(d.name, parent, parent ? nullptr : scene);
         if (d.templateRoot) scopes.push_back({nullptr, go});
         if (d.active) go->SetActive(*d.active);
+        // A child is in its parent's world unless it says otherwise.
         if (d.layer) go->layer(*d.layer);
+        else if (parent) go->layer(parent->layer());
         if (d.tag) go->tag(*d.tag);
-        if (d.position) go->transform().localPosition(*d.position);
+        if (d.position && d.positionInWorld) go->transform().position(*d.position);
+        else if (d.position) go->transform().localPosition(*d.position);
         if (d.rotation) go->transform().localEulerAngles(*d.rotation);
         if (d.scale) go->transform().localScale(*d.scale);
         for (auto& cd : d.components) {
@@ -49,9 +53,13 @@ public:
             for (auto& entry : p.desc->fields) {
                 Value v = entry.value;
                 std::string err;
-                const Scope& scope = p.scopes[static_cast<std::size_t>(std::min<int>(entry.scope, static_cast<int>(p.scopes.size()) - 1))];
                 auto find = [&](const std::string& path, std::string& e) -> Object* {
-                    return FindInScope(scope, p.scopes.front(), path, e);
+                    // Each leading '^' is a reference handed into a template from one scope further out.
+                    std::size_t up = path.find_first_not_of('^');
+                    if (up == std::string::npos) up = path.size();
+                    int k = std::clamp(entry.scope - static_cast<int>(up), 0, static_cast<int>(p.scopes.size()) - 1);
+                    return FindInScope(p.scopes[static_cast<std::size_t>(k)], p.scopes.front(), p.component->gameObject(),
+                                       path.substr(up), e);
                 };
                 if (!ResolveReferences(v, find, err) || !SetField(*p.component, entry.name, v, err)) {
                     error = file_ + ": " + p.objectPath + ": " + p.desc->type + "." + entry.name + ": " + err;
@@ -65,12 +73,13 @@ public:
 private:
     // "Path:Type" names the first component of that registered type on the object, for fields
     // that hold components of any type (a list of components to enable, say).
-    static Object* FindInScope(const Scope& s, const Scope& outer, const std::string& ref, std::string& error) {
+    static Object* FindInScope(const Scope& s, const Scope& outer, GameObject& self, const std::string& ref,
+                               std::string& error) {
         const std::size_t colon = ref.rfind(':');
         if (colon == std::string::npos || (ref.rfind('/') != std::string::npos && colon < ref.rfind('/')))
-            return FindObjectInScope(s, outer, ref, error);
+            return FindObjectInScope(s, outer, self, ref, error);
         const std::string path = ref.substr(0, colon), type = ref.substr(colon + 1);
-        GameObject* go = FindObjectInScope(s, outer, path, error);
+        GameObject* go = FindObjectInScope(s, outer, self, path, error);
         if (!go) return nullptr;
         for (auto& c : go->components())
             if (c->alive() && c->typeName() == type) return c.get();
@@ -78,9 +87,13 @@ private:
         return nullptr;
     }
 
-    static GameObject* FindObjectInScope(const Scope& s, const Scope& outer, const std::string& path, std::string& error) {
+    static GameObject* FindObjectInScope(const Scope& s, const Scope& outer, GameObject& self, const std::string& path,
+                                         std::string& error) {
         GameObject* found = nullptr;
-        if (path.starts_with("/")) {
+        if (s.scene && (path == "." || path.starts_with("./"))) {
+            // In a scene, "." is the object the component is on.
+            found = path == "." ? &self : self.FindChild(path.substr(2));
+        } else if (path.starts_with("/")) {
             const Scope& o = outer;
             std::string rest = path.substr(1);
             found = o.scene ? o.scene->Find(rest) : (o.root ? (rest.empty() ? o.root : o.root->FindChild(rest)) : nullptr);
@@ -131,7 +144,11 @@ GameObject* SceneBuilder::Instantiate(World& world, const ObjectDesc& desc, Game
 }
 
 GameObject* SceneBuilder::Instantiate(World& world, const ObjectTemplate& tpl, GameObject* parent) {
-    if (!tpl.desc) return nullptr;
+    if (!tpl.desc) {
+        Log::Error("{0}.json: needs parameters ({1}), so it can only be used from a scene or template that sets them",
+                   tpl.assetPath(), tpl.source && !tpl.source->required.empty() ? tpl.source->required.front() : "");
+        return nullptr;
+    }
     std::string error;
     GameObject* go = Instantiate(world, *tpl.desc, parent, error, tpl.assetPath() + ".json");
     if (!go) Log::Error("{0}", error);

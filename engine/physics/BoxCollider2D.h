@@ -1,10 +1,13 @@
 #pragma once
-// A box collider: `size` (full width and height, default 1 × 1) around `offset`, scaled by the
-// object's world scale. Authored: size, offset, isTrigger.
+// A box collider: `size` (full width and height) around `offset`, scaled by the object's world
+// scale. Without an authored size it takes, when first enabled, the box of the object's sprite
+// (through the source the render module installs), else 1 x 1. Authored: size, offset, isTrigger.
 
 #include "engine/physics/Collider2D.h"
 
 namespace engine {
+
+class GameObject;
 
 class BoxCollider2D : public Collider2D {
 public:
@@ -12,10 +15,17 @@ public:
     void size(Vec2 s);
     ColliderShape2D LocalShape() const override { return ColliderShape2D::Box(size_, offset()); }
 
+    /// The box of what an object shows (size and centre in its own units); false when it shows nothing.
+    using DefaultBoxSource = bool (*)(const GameObject& object, Vec2& size, Vec2& centre);
+    /// Installed once by the module that draws objects.
+    static void SetDefaultBoxSource(DefaultBoxSource source);
+
+    void OnEnabled() override;
     static void Reflect(Reflector<BoxCollider2D>& r);
 
 private:
     Vec2 size_{1, 1};
+    bool sizeSet_ = false;
 };
 
 }  // namespace engine

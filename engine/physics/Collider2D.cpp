@@ -70,9 +70,26 @@ void Collider2D::Reflect(Reflector<Collider2D>& r) {
 
 // ---- Shapes ----
 
+namespace {
+BoxCollider2D::DefaultBoxSource defaultBoxSource = nullptr;
+}
+
+void BoxCollider2D::SetDefaultBoxSource(DefaultBoxSource source) { defaultBoxSource = source; }
+
 void BoxCollider2D::size(Vec2 s) {
     size_ = s;
+    sizeSet_ = true;
     ShapeChanged();
+}
+
+void BoxCollider2D::OnEnabled() {
+    Vec2 box, centre;
+    if (!sizeSet_ && defaultBoxSource && defaultBoxSource(gameObject(), box, centre)) {
+        size_ = box;
+        if (offset() == Vec2{}) offset(centre);
+    }
+    sizeSet_ = true;
+    Collider2D::OnEnabled();
 }
 
 void BoxCollider2D::Reflect(Reflector<BoxCollider2D>& r) {

@@ -4,6 +4,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -330,7 +331,22 @@ RenderSystem& InstallRenderSystem(Engine& engine, RenderDevice* device) {
     return *system;
 }
 
+namespace {
+// A box collider with no size of its own covers its object's sprite.
+bool SpriteBox(const GameObject& object, Vec2& size, Vec2& centre) {
+    auto* sprite = object.GetComponent<SpriteRenderer>();
+    if (!sprite || sprite->sprite().empty()) return false;
+    const SpriteAsset& asset = FindSpriteAsset(sprite->sprite());
+    if (!asset.found()) return false;
+    size = sprite->size();
+    centre = {(0.5f - asset.pivot.x) * size.x * (sprite->flipX() ? -1.f : 1.f),
+              (0.5f - asset.pivot.y) * size.y * (sprite->flipY() ? -1.f : 1.f)};
+    return true;
+}
+}  // namespace
+
 void RegisterRenderTypes() {
+    BoxCollider2D::SetDefaultBoxSource(&SpriteBox);
     auto& r = TypeRegistry::Get();
     r.Enum<SpriteMaskInteraction>("SpriteMaskInteraction",
                                   {{"None", 0}, {"VisibleInsideMask", 1}, {"VisibleOutsideMask", 2}});

@@ -1,9 +1,12 @@
 #include "engine/content/AssetDatabase.h"
 #include "engine/content/AssetRoots.h"
+#include "engine/content/Json.h"
+#include "engine/content/LayoutTable.h"
 #include "engine/content/SceneBuilder.h"
 #include "engine/content/SceneManager.h"
 #include "engine/log/Log.h"
 #include "engine/object/World.h"
+#include "engine/physics/Layers.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/time/Clock.h"
 
@@ -165,6 +168,83 @@ TEST_F(SceneLoadTest, InstantiateAndCloneRunCallbacksAtOnceAndRemapInnerReferenc
     EXPECT_EQ(copy->label, "prop");
     EXPECT_EQ(copy->other.Get(), b->FindChild("Handle")->GetComponent<Probe>());
     EXPECT_NE(copy->other.Get(), prop->other.Get());
+}
+
+TEST_F(SceneLoadTest, LayoutEntriesSelfReferencesInheritedLayersAndTemplateParameters) {
+    ASSERT_TRUE(scenes.LoadSceneNow("Lamps")) << Errors();
+    auto at = [&](const char* path) { return world.activeScene().Find(path); };
+    // Layout entries: a sprite's own line, per world, in the world whatever the parent.
+    EXPECT_EQ(at("CatWorld/Lit")->transform().position(), (Vec3{1.5f, 2, 0}));
+    EXPECT_EQ(at("CatWorld/Plain")->transform().position(), (Vec3{4, -2, 0}));
+    EXPECT_EQ(at("Moved/Placed")->transform().position(), (Vec3{-1.5f, 2, 0}));
+    EXPECT_EQ(at("Moved/Placed")->transform().localPosition(), (Vec3{-11.5f, 2, 0}));
+    // Layers: a child without one takes its parent's, also into a template instance.
+    int cat = Layers::NameToLayer("CAT");
+    for (const char* p : {"CatWorld/Lit", "CatWorld/Lit/Bulb", "CatWorld/Plain", "CatWorld/Plain/Inherits"}) {
+        SCOPED_TRACE(p);
+        EXPECT_EQ(at(p)->layer(), cat);
+    }
+    EXPECT_EQ(at("CatWorld/Plain/Own")->layer(), Layers::kDefault);
+    EXPECT_EQ(at("Nested/A")->layer(), Layers::kDefault);
+    // "." in a scene is the object itself, "./Name" its child; in a template "." is the template's root.
+    EXPECT_EQ(ProbeAt("CatWorld/Plain")->other.Get(), ProbeAt("CatWorld/Plain/Inherits"));
+    EXPECT_EQ(ProbeAt("CatWorld/Plain/Inherits")->other.Get(), ProbeAt("CatWorld/Plain/Inherits"));
+    EXPECT_EQ(ProbeAt("CatWorld/Lit/Bulb")->other.Get(), ProbeAt("CatWorld/Lit"));
+    // Parameters: given, defaulted, left out, inside a text; references resolve where they were written.
+    Probe* lit = ProbeAt("CatWorld/Lit");
+    EXPECT_EQ(lit->label, "lit");
+    EXPECT_EQ(lit->frames, 3);
+    EXPECT_EQ(lit->other.Get(), ProbeAt("CatWorld/Plain"));
+    EXPECT_EQ(ProbeAt("CatWorld/Lit/Bulb")->label, "bulb of lit (lamp)");
+    EXPECT_EQ(ProbeAt("Nested/A")->other.Get(), ProbeAt("CatWorld/Plain")) << "the scene's reference, handed on twice";
+    EXPECT_EQ(ProbeAt("Nested/B")->other.Get(), ProbeAt("Nested/A")) << "the outer template's own object";
+    EXPECT_EQ(ProbeAt("Nested/B/Bulb")->label, "bulb of b (second)");
+    EXPECT_EQ(at("Nested/A")->transform().localPosition(), (Vec3{0, 0, 0})) << "an unset place leaves the key out";
+    EXPECT_EQ(ProbeAt("Nested/A")->frames, 0);
+}
+
+TEST_F(SceneLoadTest, ParameterAndLayoutMistakesNameTheFileTheObjectAndTheField) {
+    std::string error;
+    auto layout = std::make_shared<LayoutTable>();
+    ASSERT_TRUE(LayoutTable::Parse("cat lamp 1 2\nalt lit 1 2\ncrow twin 1 1\ncrow twin 2 2\n", *layout, error)) << error;
+    struct Case {
+        const char* json;
+        bool withLayout;
+        std::vector<std::string> needles;
+    } cases[] = {
+        {R"({"name": "L", "template": "templates/Lamp", "params": {"label": "x", "lable": "y"}})", true,
+         {"room.json: L: params.lable", "templates/Lamp.json has no parameter 'lable'", "label, at, target"}},
+        {R"({"name": "L", "template": "templates/Lamp", "params": {"at": "cat/lamp"}})", true,
+         {"room.json: L: params", "needs 'label'"}},
+        {R"({"name": "R", "children": [{"name": "L", "template": "templates/Lamp", "params": {"label": "x", "at": "cat/lamb"}}]})",
+         true, {"room.json: R/L", "templates/Lamp.json: Lamp: position", "no entry 'cat/lamb'"}},
+        {R"({"name": "P", "position": "crow/twin"})", true, {"room.json: P: position", "'crow/twin'", "lines 3 and 4"}},
+        {R"({"name": "P", "position": "cat/lamp"})", false, {"room.json: P: position", "names no layout file"}},
+        {R"({"name": "P", "params": {"label": "x"}})", true, {"room.json: P: params", "only an object with a \"template\""}},
+        {R"({"name": "U", "template": "templates/Undeclared"})", true, {"room.json: U: template", "Undeclared.json", "${lable}"}},
+        {R"({"name": "L", "template": "templates/Lamp", "params": ["label"]})", true, {"room.json: L: params", "expects"}},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.json);
+        Value v;
+        ASSERT_TRUE(ParseJson(c.json, v, error)) << error;
+        ObjectDesc desc;
+        ContentContext context;
+        if (c.withLayout) context.layout = layout;
+        error.clear();
+        EXPECT_FALSE(ParseObjectDesc(v, desc, "scenes/room.json", "", context, error));
+        for (auto& n : c.needles) EXPECT_NE(error.find(n), std::string::npos) << n << " in " << error;
+    }
+}
+
+TEST_F(SceneLoadTest, TemplateWithRequiredParametersLoadsAsAnAssetButInstantiatesOnlyWithThem) {
+    std::string error;
+    auto* tpl = AssetDatabase::Get().Load<ObjectTemplate>("templates/Lamp");
+    ASSERT_NE(tpl, nullptr);
+    EXPECT_EQ(tpl->desc, nullptr);
+    ASSERT_TRUE(scenes.LoadSceneNow("Other"));
+    EXPECT_EQ(SceneBuilder::Instantiate(world, *tpl), nullptr);
+    EXPECT_NE(Errors().find("templates/Lamp.json: needs parameters (label)"), std::string::npos) << Errors();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "engine/anim/AnimatorComponent.h"
 #include "engine/content/AssetRoots.h"
+#include "engine/content/Json.h"
 #include "engine/content/SceneBuilder.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -240,6 +241,36 @@ TEST_F(RenderComponents, LocatesObjectsOnScreenByColliderThenSprite) {
     std::string error;
     EXPECT_FALSE(LocateObjectOnScreen(*Find("Cat"), x, y, error));
     EXPECT_EQ(error, "no main camera");
+}
+
+TEST_F(RenderComponents, ABoxColliderWithoutASizeCoversItsSprite) {
+    RegisterPhysicsTypes();
+    ASSERT_TRUE(engine->scenes().LoadSceneNow("TwoWorlds"));
+    struct Case { const char* what; const char* json; Vec2 size; Vec2 offset; };
+    const Case cases[] = {
+        {"the sprite's box", R"({"name": "A", "components": [{"type": "SpriteRenderer", "sprite": "art/common/cat_sit"},
+                               {"type": "BoxCollider2D"}]})", {1.8f, 2.0f}, {0, 0}},
+        {"round the picture's centre when the pivot is elsewhere",
+         R"({"name": "B", "components": [{"type": "SpriteRenderer", "sprite": "art/common/cursor"}, {"type": "BoxCollider2D"}]})",
+         {0.32f, 0.32f}, {0.13f, -0.15f}},
+        {"an authored size and offset win", R"({"name": "C", "components": [{"type": "SpriteRenderer", "sprite": "art/common/cat_sit"},
+                               {"type": "BoxCollider2D", "size": [0.5, 0.25], "offset": [0, 1]}]})", {0.5f, 0.25f}, {0, 1}},
+        {"nothing shown: one unit", R"({"name": "D", "components": [{"type": "BoxCollider2D"}]})", {1, 1}, {0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Value v;
+        ObjectDesc desc;
+        std::string error;
+        ASSERT_TRUE(ParseJson(c.json, v, error) && ParseObjectDesc(v, desc, "test.json", "", error)) << error;
+        GameObject* go = SceneBuilder::Instantiate(engine->world(), desc, nullptr, error);
+        ASSERT_NE(go, nullptr) << error;
+        auto* box = go->GetComponent<BoxCollider2D>();
+        EXPECT_NEAR(box->size().x, c.size.x, 1e-4f);
+        EXPECT_NEAR(box->size().y, c.size.y, 1e-4f);
+        EXPECT_NEAR(box->offset().x, c.offset.x, 1e-4f);
+        EXPECT_NEAR(box->offset().y, c.offset.y, 1e-4f);
+    }
 }
 
 TEST_F(RenderComponents, AnAnimatedAlphaTrackFadesTheSprite) {
