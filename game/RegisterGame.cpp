@@ -8,11 +8,14 @@
 #include "game/levels/level4/RegisterLevel4.h"
 #include "game/presentation/RegisterPresentation.h"
 #include "game/ui/RegisterUi.h"
+#include "game/world/ProjectLayers.h"
 #include "game/world/RegisterWorld.h"
 
 namespace game {
 
 void RegisterGame() {
+    // Content names these layers: they are in place before anything loads.
+    ProjectLayers::Install();
     // Bases before the types derived from them: world holds ExtendedBehavior, which core uses too.
     RegisterWorld();
     RegisterCore();

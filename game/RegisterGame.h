@@ -1,6 +1,6 @@
 #pragma once
-// Registers every game subsystem's component and asset types with the engine's registry, and
-// gives a play-script runner the game's own commands.
+// Installs the game's layers and registers every game subsystem's component and asset types
+// with the engine's registry; gives a play-script runner the game's own commands.
 
 namespace engine {
 class PlayScriptRunner;

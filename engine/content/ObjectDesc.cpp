@@ -4,7 +4,7 @@
 #include "engine/content/Json.h"
 #include "engine/content/LayoutTable.h"
 #include "engine/persist/Files.h"
-#include "engine/physics/Layers.h"
+#include "engine/object/Layers.h"
 #include "engine/reflect/TypeRegistry.h"
 
 #include <fmt/format.h>

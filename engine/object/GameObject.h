@@ -36,7 +36,7 @@ public:
     /// Activating runs created/enabled for the subtree at once; deactivating runs disabled and stops its routines.
     void SetActive(bool on);
 
-    /// Physics layer index (see engine/physics/Layers.h for names).
+    /// Physics layer index (see engine/object/Layers.h for names).
     int layer() const { return layer_; }
     void layer(int l) { layer_ = l; }
     const std::string& tag() const { return tag_; }

@@ -8,7 +8,7 @@
 // with it the two hooks: set them again for each new engine.
 
 #include "engine/math/Vec.h"
-#include "engine/physics/Layers.h"
+#include "engine/object/Layers.h"
 #include "engine/physics/PhysicsWorld2D.h"
 
 #include <functional>
@@ -56,9 +56,9 @@ struct Physics2D {
     static Collider2D* ColliderUnderPointer(Vec2 worldPoint);
 
     template <class... Names>
-    static constexpr LayerMask GetMask(Names... names) { return Layers::GetMask(names...); }
-    static constexpr int NameToLayer(std::string_view name) { return Layers::NameToLayer(name); }
-    static constexpr std::string_view LayerToName(int layer) { return Layers::LayerToName(layer); }
+    static LayerMask GetMask(Names... names) { return Layers::GetMask(names...); }
+    static int NameToLayer(std::string_view name) { return Layers::NameToLayer(name); }
+    static std::string_view LayerToName(int layer) { return Layers::LayerToName(layer); }
 
     /// World units per second squared; default (0, -9.81).
     static Vec2 gravity();

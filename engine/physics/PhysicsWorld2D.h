@@ -7,7 +7,7 @@
 // never sleep, and a dynamic body's mass is its own (default 1 kg), not its colliders' area.
 
 #include "engine/math/Vec.h"
-#include "engine/physics/Layers.h"
+#include "engine/object/Layers.h"
 
 #include <cstdint>
 #include <functional>

@@ -2,7 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
-#include "engine/physics/Layers.h"
+#include "engine/object/Layers.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/detail/LiveSet.h"

@@ -7,7 +7,7 @@
 namespace engine {
 
 SortingLayers::SortingLayers()
-    : names_{"Default", "background", "midground", "playground", "CROW", "foreground", "inventory", "UI"} {}
+    : names_{"Default"} {}
 
 SortingLayers::SortingLayers(std::vector<std::string> bottomToTop) : names_(std::move(bottomToTop)) {
     if (std::find(names_.begin(), names_.end(), "Default") == names_.end()) names_.insert(names_.begin(), "Default");

@@ -1,9 +1,8 @@
 #pragma once
-// The project's sorting layers, bottom to top. The default table draws
-//   Default, background, midground, playground, CROW, foreground, inventory, UI
-// so carried items ("inventory", "UI") sit above every scene layer. "CROW" is a scene layer
-// because content drops crow-world furniture onto a sorting layer of that name.
-// A name missing from the table draws as "Default" and is logged once per name.
+// Sorting layers, bottom to top. The engine knows only "Default"; a game installs its own table
+// as the project's (SortingLayers::Project() = SortingLayers({...})) before any content loads,
+// since sprites rank their layer when it is set. A name missing from the table draws as
+// "Default" and is logged once per name.
 
 #include <string>
 #include <unordered_set>
@@ -13,7 +12,7 @@ namespace engine {
 
 class SortingLayers {
 public:
-    /// The default table above.
+    /// The engine's table: "Default" alone.
     SortingLayers();
     explicit SortingLayers(std::vector<std::string> bottomToTop);
 
@@ -26,7 +25,7 @@ public:
     /// Adds a layer at the top, or after `below` when that exists. Returns its rank.
     int Add(const std::string& name, const std::string& below = "");
 
-    /// The table the game's content uses (the default table unless replaced).
+    /// The table content draws by (the engine's until a game replaces it).
     static SortingLayers& Project();
 
 private:

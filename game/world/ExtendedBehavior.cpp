@@ -1,7 +1,7 @@
 #include "game/world/ExtendedBehavior.h"
 
 #include "engine/object/GameObject.h"
-#include "engine/physics/Layers.h"
+#include "engine/object/Layers.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/AuthoringError.h"
 #include "game/world/SceneLayerNames.h"

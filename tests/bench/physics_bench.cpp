@@ -7,11 +7,15 @@ namespace {
 
 using namespace engine;
 
+// Two worlds on two layers, as a level's scene has them.
+constexpr int kWorldA = Layers::kFirstUserLayer;
+constexpr int kWorldB = Layers::kFirstUserLayer + 1;
+
 void Fill(PhysicsWorld2D& world, int n, BodyType2D type) {
     for (int i = 0; i < n; ++i) {
         BodyId b = world.CreateBody({.type = type, .position = {float(i % 20), float(i / 20)}});
         world.CreateCollider(b, {.shape = ColliderShape2D::Box({1.5f, 1.5f}), .key = std::uint64_t(i + 1),
-                                 .layer = i % 2 ? Layers::kCat : Layers::kCrow, .isTrigger = i % 3 == 0,
+                                 .layer = i % 2 ? kWorldA : kWorldB, .isTrigger = i % 3 == 0,
                                  .sortKey = {.orderInLayer = i % 7}});
     }
 }
@@ -19,7 +23,7 @@ void Fill(PhysicsWorld2D& world, int n, BodyType2D type) {
 void BM_PointerCast(benchmark::State& state) {
     PhysicsWorld2D world;
     Fill(world, int(state.range(0)), BodyType2D::Static);
-    const LayerMask cat = Layers::GetMask("CAT");
+    const LayerMask cat = LayerMask::Of(kWorldA);
     float x = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(world.RayCast2D({x, 2.5f}, {0, 0}, 100, cat));

@@ -13,6 +13,7 @@
 #include "engine/render/RenderTarget.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteBatcher.h"
+#include "tests/support/TwoWorldSortingLayers.h"
 
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
@@ -94,6 +95,7 @@ void BM_Engine(benchmark::State& state) {
     volume->profile->Add(stack.MakeSettings("DissolveOriginal")).SetTexture("_SecondRenderTexture", crowRt->ColorTexture());
     stack.AddVolume(volume);
     const Sprite catSprite{sc.catTex, {}, {0.5f, 0.5f}, 100}, crowSprite{sc.crowTex, {}, {0.5f, 0.5f}, 100};
+    engine::test::TwoWorldSortingLayers sortingLayers;
     const int playground = SortingLayers::Project().IndexOf("playground");
     // Live particles that never die during the run, drifting with noise as the ambient ones do.
     ParticleEmitterDef def;

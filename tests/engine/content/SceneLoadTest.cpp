@@ -11,6 +11,7 @@
 #include "engine/time/Clock.h"
 
 #include "tests/support/FixtureProbe.h"
+#include "tests/support/TwoWorldLayers.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,7 @@ std::string Errors() {
 
 class SceneLoadTest : public ::testing::Test {
 protected:
+    TwoWorldLayers layers;  // the fixture scenes stand in the cat world
     Clock clock;
     RoutineScheduler routines{clock};
     World world{routines};

@@ -6,6 +6,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/runtime/Engine.h"
+#include "tests/support/TwoWorldLayers.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +32,7 @@ struct Probe : Component {
 
 class PhysicsComponents : public ::testing::Test {
 protected:
+    test::TwoWorldLayers layers;
     std::unique_ptr<Engine> engine;
 
     void SetUp() override {
@@ -64,8 +66,8 @@ protected:
 
 TEST_F(PhysicsComponents, PointCastSeesOnlyTheMaskedWorld) {
     // Overlapping over x in [0, 1]; the crow box is nearer the camera.
-    Box("cat", {-0.5f, 0, 0}, {2, 2}, Layers::kCat);
-    Box("crow", {1.5f, 0, -1}, {2, 2}, Layers::kCrow);
+    Box("cat", {-0.5f, 0, 0}, {2, 2}, test::TwoWorldLayers::kCat);
+    Box("crow", {1.5f, 0, -1}, {2, 2}, test::TwoWorldLayers::kCrow);
     struct Case { Vec2 at; LayerMask mask; const char* want; } cases[] = {
         {{0.5f, 0}, Physics2D::GetMask("CAT"), "cat"},
         {{0.5f, 0}, Physics2D::GetMask("CROW"), "crow"},
@@ -78,7 +80,7 @@ TEST_F(PhysicsComponents, PointCastSeesOnlyTheMaskedWorld) {
         SCOPED_TRACE(std::string(c.want) + " at " + std::to_string(c.at.x));
         EXPECT_EQ(PointAt(c.at, c.mask), c.want);
     }
-    RaycastHit2D h = Physics2D::RayCast2D({0.5f, 0}, {0, 0}, 100, 1 << Layers::kCat);
+    RaycastHit2D h = Physics2D::RayCast2D({0.5f, 0}, {0, 0}, 100, 1 << test::TwoWorldLayers::kCat);
     ASSERT_TRUE(h);
     EXPECT_EQ(h.transform(), &h.gameObject()->transform());
     EXPECT_EQ(h.point, Vec2(0.5f, 0));
@@ -91,11 +93,11 @@ TEST_F(PhysicsComponents, PointCastSeesOnlyTheMaskedWorld) {
 
 TEST_F(PhysicsComponents, CollidersFollowLayerPoseAndScale) {
     GameObject* parent = world().CreateObject("parent");
-    GameObject* go = Box("box", {0, 0, 0}, {1, 1}, Layers::kCat, parent);
+    GameObject* go = Box("box", {0, 0, 0}, {1, 1}, test::TwoWorldLayers::kCat, parent);
     const LayerMask cat = Physics2D::GetMask("CAT"), crow = Physics2D::GetMask("CROW");
     EXPECT_EQ(PointAt({0, 0}, cat), "box");
 
-    go->layer(Layers::kCrow);  // seen at once, without a step
+    go->layer(test::TwoWorldLayers::kCrow);  // seen at once, without a step
     EXPECT_EQ(PointAt({0, 0}, cat), "-");
     EXPECT_EQ(PointAt({0, 0}, crow), "box");
     Step();
@@ -117,7 +119,7 @@ TEST_F(PhysicsComponents, CollidersFollowLayerPoseAndScale) {
     EXPECT_EQ(PointAt({6.4f, 0}, crow), "box");
 
     GameObject* hand = world().CreateObject("hand", parent);  // circles take the larger scale axis
-    hand->layer(Layers::kCat);
+    hand->layer(test::TwoWorldLayers::kCat);
     hand->AddComponent<CircleCollider2D>()->radius(0.5f);
     EXPECT_EQ(PointAt({6.4f, 0}, cat), "hand");
     EXPECT_EQ(PointAt({5, 1.4f}, cat), "hand");
@@ -125,7 +127,7 @@ TEST_F(PhysicsComponents, CollidersFollowLayerPoseAndScale) {
 }
 
 TEST_F(PhysicsComponents, ColliderRidesARigidbodyAddedLaterAndStaysWhenItGoes) {
-    GameObject* go = Box("piece", {0, 0, 0}, {1, 1}, Layers::kCat);
+    GameObject* go = Box("piece", {0, 0, 0}, {1, 1}, test::TwoWorldLayers::kCat);
     auto* rb = go->AddComponent<Rigidbody2D>();
     Step(30);
     float y = go->transform().position().y;
@@ -152,7 +154,7 @@ TEST_F(PhysicsComponents, DisabledOrInactiveCollidersLeaveCasts) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GameObject* parent = world().CreateObject(std::string("parent ") + c.name);
-        GameObject* go = Box(c.name, {0, 0, 0}, {1, 1}, Layers::kCat, parent);
+        GameObject* go = Box(c.name, {0, 0, 0}, {1, 1}, test::TwoWorldLayers::kCat, parent);
         Collider2D* col = go->GetComponent<Collider2D>();
         EXPECT_EQ(PointAt({0, 0}), c.name);
         EXPECT_TRUE(col->OverlapPoint({0.2f, 0.2f}));
@@ -171,7 +173,7 @@ TEST_F(PhysicsComponents, DisabledOrInactiveCollidersLeaveCasts) {
 
 TEST_F(PhysicsComponents, FallingTriggerTellsBothObjectsOnce) {
     GameObject* floor = Box("floor", {0, 0, 0}, {4, 1}, Layers::kDefault);
-    GameObject* bench = Box("bench", {0, 2, 0}, {1, 1}, Layers::kCrow);
+    GameObject* bench = Box("bench", {0, 2, 0}, {1, 1}, test::TwoWorldLayers::kCrow);
     bench->GetComponent<Collider2D>()->isTrigger(true);
     bench->AddComponent<Rigidbody2D>();
     auto* a = bench->AddComponent<Probe>();
@@ -223,10 +225,10 @@ TEST_F(PhysicsComponents, DeactivatedObjectLeavesTriggerSilently) {
 }
 
 TEST_F(PhysicsComponents, KinematicBodySwitchedToDynamicFalls) {
-    GameObject* go = Box("piece", {0, 0, 0}, {1, 1}, Layers::kCat);
+    GameObject* go = Box("piece", {0, 0, 0}, {1, 1}, test::TwoWorldLayers::kCat);
     auto* rb = go->AddComponent<Rigidbody2D>();
     rb->isKinematic(true);
-    GameObject* full = Box("full", {3, 0, 0}, {1, 1}, Layers::kCat);
+    GameObject* full = Box("full", {3, 0, 0}, {1, 1}, test::TwoWorldLayers::kCat);
     full->AddComponent<Rigidbody2D>()->bodyType(BodyType2D::Kinematic);
     Step(30);
     EXPECT_EQ(go->transform().position().y, 0);
@@ -254,7 +256,7 @@ TEST_F(PhysicsComponents, ReflectedFieldsReachTheSimulation) {
     const TypeInfo* body = TypeRegistry::Get().Find("Rigidbody2D");
     ASSERT_TRUE(box && body);
     GameObject* go = world().CreateObject("bench");
-    go->layer(Layers::kCat);
+    go->layer(test::TwoWorldLayers::kCat);
     Component* c = box->addTo(*go);
     Component* r = body->addTo(*go);
     std::string error;
@@ -275,7 +277,7 @@ TEST_F(PhysicsComponents, ReflectedFieldsReachTheSimulation) {
 }
 
 TEST_F(PhysicsComponents, PointerPressReachesTheObjectUnderIt) {
-    GameObject* bell = Box("bell", {2, 1, 0}, {1, 1}, Layers::kHidden);  // any layer
+    GameObject* bell = Box("bell", {2, 1, 0}, {1, 1}, test::TwoWorldLayers::kHidden);  // any layer
     auto* a = bell->AddComponent<Probe>();
     auto* b = bell->AddComponent<Probe>();
     InputSystem& input = InstallInputSystem(*engine);
@@ -303,13 +305,13 @@ TEST_F(PhysicsComponents, PointerPressReachesTheObjectUnderIt) {
 }
 
 TEST_F(PhysicsComponents, SystemDiesWithItsEngine) {
-    Box("box", {0, 0, 0}, {1, 1}, Layers::kCat);
+    Box("box", {0, 0, 0}, {1, 1}, test::TwoWorldLayers::kCat);
     EXPECT_EQ(PointAt({0, 0}), "box");
     engine.reset();
     EXPECT_EQ(PointAt({0, 0}), "-");
     engine = std::make_unique<Engine>();
     EXPECT_EQ(PointAt({0, 0}), "-");
-    Box("again", {0, 0, 0}, {1, 1}, Layers::kCat);  // made on first use
+    Box("again", {0, 0, 0}, {1, 1}, test::TwoWorldLayers::kCat);  // made on first use
     EXPECT_EQ(PointAt({0, 0}), "again");
 }
 

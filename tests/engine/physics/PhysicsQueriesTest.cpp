@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld2D.h"
 
 #include "engine/log/Log.h"
+#include "tests/support/TwoWorldLayers.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +13,9 @@ namespace engine {
 namespace {
 
 constexpr float kInf = std::numeric_limits<float>::infinity();
-const LayerMask kCatMask = Layers::GetMask("CAT");
-const LayerMask kCrowMask = Layers::GetMask("CROW");
+using test::TwoWorldLayers;
+constexpr LayerMask kCatMask = LayerMask::Of(TwoWorldLayers::kCat);
+constexpr LayerMask kCrowMask = LayerMask::Of(TwoWorldLayers::kCrow);
 
 class PhysicsQueries : public ::testing::Test {
 protected:
@@ -29,13 +31,13 @@ protected:
 
 TEST_F(PhysicsQueries, PointerCastSeesOnlyTheMaskedWorld) {
     // Same place, crow drawn on top: the cat world must still get its own object.
-    Box(1, {0, 0}, {2, 2}, Layers::kCat);
-    Box(2, {0, 0}, {2, 2}, Layers::kCrow, {.sortingLayerRank = 5});
+    Box(1, {0, 0}, {2, 2}, TwoWorldLayers::kCat);
+    Box(2, {0, 0}, {2, 2}, TwoWorldLayers::kCrow, {.sortingLayerRank = 5});
     struct Case { const char* name; Vec2 at; LayerMask mask; std::uint64_t key; };
     const Case cases[] = {
         {"cat", {0.5f, 0.5f}, kCatMask, 1},
         {"crow", {0.5f, 0.5f}, kCrowMask, 2},
-        {"hidden layer sees neither", {0.5f, 0.5f}, Layers::GetMask("HIDDEN"), 0},
+        {"hidden layer sees neither", {0.5f, 0.5f}, LayerMask::Of(TwoWorldLayers::kHidden), 0},
         {"empty mask", {0.5f, 0.5f}, LayerMask::Nothing(), 0},
         {"outside", {1.5f, 0}, kCatMask | kCrowMask, 0},
         {"on the edge", {1, 0}, kCatMask, 1},
@@ -55,8 +57,8 @@ TEST_F(PhysicsQueries, PointerCastSeesOnlyTheMaskedWorld) {
 }
 
 TEST_F(PhysicsQueries, RayFindsClosestWithinDistanceAndMask) {
-    Box(1, {5, 0}, {1, 1}, Layers::kCat);
-    Box(2, {10, 0}, {1, 1}, Layers::kCrow);
+    Box(1, {5, 0}, {1, 1}, TwoWorldLayers::kCat);
+    Box(2, {10, 0}, {1, 1}, TwoWorldLayers::kCrow);
     struct Case { const char* name; float distance; LayerMask mask; std::uint64_t key; float hitDistance; };
     const Case cases[] = {
         {"nearest", 100, kCatMask | kCrowMask, 1, 4.5f},
@@ -81,8 +83,8 @@ TEST_F(PhysicsQueries, RayFindsClosestWithinDistanceAndMask) {
 }
 
 TEST_F(PhysicsQueries, RayStartingInsideHitsAtOnce) {
-    Box(1, {0, 0}, {2, 2}, Layers::kCat);
-    Box(2, {5, 0}, {1, 1}, Layers::kCat);
+    Box(1, {0, 0}, {2, 2}, TwoWorldLayers::kCat);
+    Box(2, {5, 0}, {1, 1}, TwoWorldLayers::kCat);
     PhysicsHit2D h = world.RayCast2D({0, 0}, {1, 0}, 100, kCatMask);
     EXPECT_EQ(h.key, 1u);
     EXPECT_EQ(h.distance, 0);
@@ -90,7 +92,7 @@ TEST_F(PhysicsQueries, RayStartingInsideHitsAtOnce) {
 }
 
 TEST_F(PhysicsQueries, DisabledOrMovedCollidersAreMissed) {
-    ColliderId c = Box(7, {0, 0}, {1, 1}, Layers::kCat);
+    ColliderId c = Box(7, {0, 0}, {1, 1}, TwoWorldLayers::kCat);
     BodyId b = world.GetBody(c);
     struct Step { const char* name; void (*change)(PhysicsWorld2D&, ColliderId, BodyId); bool catHit; bool crowHit; };
     const Step steps[] = {
@@ -99,10 +101,10 @@ TEST_F(PhysicsQueries, DisabledOrMovedCollidersAreMissed) {
         {"collider on", [](PhysicsWorld2D& w, ColliderId id, BodyId) { w.SetColliderEnabled(id, true); }, true, false},
         {"body off", [](PhysicsWorld2D& w, ColliderId, BodyId body) { w.SetBodyEnabled(body, false); }, false, false},
         {"body on", [](PhysicsWorld2D& w, ColliderId, BodyId body) { w.SetBodyEnabled(body, true); }, true, false},
-        {"to the crow world", [](PhysicsWorld2D& w, ColliderId id, BodyId) { w.SetLayer(id, Layers::kCrow); }, false, true},
-        {"hidden", [](PhysicsWorld2D& w, ColliderId id, BodyId) { w.SetLayer(id, Layers::kHidden); }, false, false},
+        {"to the crow world", [](PhysicsWorld2D& w, ColliderId id, BodyId) { w.SetLayer(id, TwoWorldLayers::kCrow); }, false, true},
+        {"hidden", [](PhysicsWorld2D& w, ColliderId id, BodyId) { w.SetLayer(id, TwoWorldLayers::kHidden); }, false, false},
         {"back, body moved away", [](PhysicsWorld2D& w, ColliderId id, BodyId body) {
-             w.SetLayer(id, Layers::kCat);
+             w.SetLayer(id, TwoWorldLayers::kCat);
              w.SetPosition(body, {3, 0});
          }, false, false},
     };
@@ -131,8 +133,8 @@ TEST_F(PhysicsQueries, TopDrawnColliderWinsUnderThePointer) {
         BodyId b1 = w.CreateBody({.position = {0, 0}});
         BodyId b2 = w.CreateBody({.position = {0.5f, 0}});
         // The second is a trigger lying over the first, as an open box under a riding piece.
-        w.CreateCollider(b1, {.shape = ColliderShape2D::Box({2, 2}), .key = 1, .layer = Layers::kCrow, .sortKey = c.first});
-        w.CreateCollider(b2, {.shape = ColliderShape2D::Box({2, 2}), .key = 2, .layer = Layers::kCrow,
+        w.CreateCollider(b1, {.shape = ColliderShape2D::Box({2, 2}), .key = 1, .layer = TwoWorldLayers::kCrow, .sortKey = c.first});
+        w.CreateCollider(b2, {.shape = ColliderShape2D::Box({2, 2}), .key = 2, .layer = TwoWorldLayers::kCrow,
                               .isTrigger = true, .sortKey = c.second});
         EXPECT_EQ(w.RayCast2D({0.2f, 0}, {0, 0}, 100, kCrowMask).key, c.winner);
         EXPECT_EQ(w.ColliderUnderPointer({0.2f, 0}).key, c.winner);
@@ -147,8 +149,8 @@ TEST_F(PhysicsQueries, TopDrawnColliderWinsUnderThePointer) {
 }
 
 TEST_F(PhysicsQueries, SortKeyChangesTakeEffect) {
-    ColliderId a = Box(1, {0, 0}, {2, 2}, Layers::kCat, {.orderInLayer = 1});
-    Box(2, {0, 0}, {2, 2}, Layers::kCat);
+    ColliderId a = Box(1, {0, 0}, {2, 2}, TwoWorldLayers::kCat, {.orderInLayer = 1});
+    Box(2, {0, 0}, {2, 2}, TwoWorldLayers::kCat);
     EXPECT_EQ(ClickKey({0, 0}, kCatMask), 1u);
     world.SetSortKey(a, {.orderInLayer = -1});
     EXPECT_EQ(ClickKey({0, 0}, kCatMask), 2u);
@@ -156,7 +158,7 @@ TEST_F(PhysicsQueries, SortKeyChangesTakeEffect) {
 
 TEST_F(PhysicsQueries, PressOnColliderIgnoresLayersAndMasks) {
     Box(1, {0, 0}, {1, 1}, Layers::kIgnoreRaycast);
-    Box(2, {3, 0}, {1, 1}, Layers::kHidden, {}, true);
+    Box(2, {3, 0}, {1, 1}, TwoWorldLayers::kHidden, {}, true);
     EXPECT_EQ(world.ColliderUnderPointer({0, 0}).key, 1u);
     EXPECT_EQ(world.ColliderUnderPointer({3, 0}).key, 2u);
     EXPECT_FALSE(world.ColliderUnderPointer({1.5f, 0}));
@@ -231,16 +233,16 @@ TEST_F(PhysicsQueries, DegenerateShapesAreSafe) {
 }
 
 TEST_F(PhysicsQueries, StaleIdsAreInert) {
-    ColliderId c = Box(1, {0, 0}, {1, 1}, Layers::kCat);
+    ColliderId c = Box(1, {0, 0}, {1, 1}, TwoWorldLayers::kCat);
     BodyId b = world.GetBody(c);
     world.DestroyBody(b);
     EXPECT_FALSE(world.IsValid(c));
     EXPECT_FALSE(world.IsValid(b));
     // A new collider may reuse the slot; the old id must not reach it.
-    ColliderId fresh = Box(2, {0, 0}, {1, 1}, Layers::kCat);
+    ColliderId fresh = Box(2, {0, 0}, {1, 1}, TwoWorldLayers::kCat);
     EXPECT_EQ(fresh.index, c.index);
     world.SetColliderEnabled(c, false);
-    world.SetLayer(c, Layers::kCrow);
+    world.SetLayer(c, TwoWorldLayers::kCrow);
     world.DestroyCollider(c);
     EXPECT_EQ(ClickKey({0, 0}, kCatMask), 2u);
     EXPECT_EQ(world.GetKey(c), 0u);

@@ -21,6 +21,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
 #include "engine/runtime/Engine.h"
+#include "tests/support/TwoWorldLayers.h"
+#include "tests/support/TwoWorldSortingLayers.h"
 
 #include <cmath>
 
@@ -47,6 +49,8 @@ struct WorldBlend : Component, IImageEffect {
 
 class RenderComponents : public RenderFixture {
 protected:
+    TwoWorldLayers layers;
+    TwoWorldSortingLayers sortingLayers;
     std::unique_ptr<Engine> engine;
     RenderSystem* system = nullptr;
 

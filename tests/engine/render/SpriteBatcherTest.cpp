@@ -5,6 +5,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteBatcher.h"
+#include "tests/support/TwoWorldSortingLayers.h"
 
 namespace engine::test {
 namespace {
@@ -13,6 +14,7 @@ namespace {
 // camera centre is pixel (100, 50).
 class SpriteBatcherTest : public RenderFixture {
 protected:
+    TwoWorldSortingLayers sortingLayers;
     void SetUp() override {
         RenderFixture::SetUp();
         if (!device_) return;
@@ -81,7 +83,9 @@ TEST_F(SpriteBatcherTest, LayerThenOrderThenSubmissionDecideWhoIsOnTop) {
 }
 
 TEST(SortingLayers, UnknownNameDrawsAsDefaultAndIsLoggedOnce) {
-    SortingLayers layers;
+    EXPECT_EQ(SortingLayers().Names(), std::vector<std::string>{"Default"}) << "the engine knows no game's layers";
+    SortingLayers layers({"background", "foreground", "inventory", "UI"});
+    EXPECT_EQ(layers.IndexOf("Default"), 0) << "Default is always there, at the bottom unless placed";
     Log::ClearRecord();
     EXPECT_EQ(layers.IndexOf("Nope"), layers.IndexOf("Default"));
     EXPECT_EQ(layers.IndexOf("Nope"), layers.IndexOf("Default"));

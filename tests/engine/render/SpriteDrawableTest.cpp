@@ -1,5 +1,6 @@
 // Renderer state between frames: material instances, sorting layer by name, items.
 #include "engine/render/SpriteDrawable.h"
+#include "tests/support/TwoWorldSortingLayers.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,7 @@ TEST(SpriteDrawable, OwnMaterialIsACopyMadeOnceAndDroppedWithANewSharedOne) {
 }
 
 TEST(SpriteDrawable, ItemCarriesSortingMaskFlipAndLayer) {
+    test::TwoWorldSortingLayers layers;
     SpriteDrawable d;
     d.sortingLayerName("UI");
     d.sortingOrder = 3;

@@ -7,6 +7,7 @@
 #include "engine/render/PostStack.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteBatcher.h"
+#include "tests/support/TwoWorldSortingLayers.h"
 
 #include <cmath>
 
@@ -31,6 +32,7 @@ std::shared_ptr<Texture> Disc(int size) {
 
 class WorldComposition : public RenderFixture {
 protected:
+    TwoWorldSortingLayers sortingLayers;
     void SetUp() override {
         RenderFixture::SetUp();
         if (!device_) return;

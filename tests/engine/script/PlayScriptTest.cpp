@@ -8,6 +8,7 @@
 #include "engine/runtime/Engine.h"
 
 #include "tests/support/FixtureProbe.h"
+#include "tests/support/TwoWorldLayers.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -21,6 +22,7 @@ namespace {
 
 class PlayScriptTest : public ::testing::Test {
 protected:
+    TwoWorldLayers layers;  // the fixture scene's door stands in the cat world
     void SetUp() override {
         Log::ClearRecord();
         AssetRoots::Set({std::string(ZERI_SOURCE_DIR) + "/tests/fixtures"});

@@ -24,6 +24,8 @@
 #include "engine/ui/UiRenderer.h"
 #include "engine/ui/UiRendering.h"
 #include "tests/engine/ui/UiFixture.h"
+#include "tests/support/TwoWorldLayers.h"
+#include "tests/support/TwoWorldSortingLayers.h"
 
 #include <filesystem>
 
@@ -49,6 +51,8 @@ Rgba8 Px(Color c) {
 
 class CanvasRenderTest : public UiFixture {
 protected:
+    engine::test::TwoWorldLayers layers;
+    engine::test::TwoWorldSortingLayers sortingLayers;
     static void SetUpTestSuite() {
         std::string error;
         device_ = RenderDevice::Create({.width = 640, .height = 360, .hidden = true, .vsync = false}, &error);

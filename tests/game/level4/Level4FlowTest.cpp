@@ -6,6 +6,7 @@
 #include "game/levels/level4/Level4IntroSketch.h"
 #include "game/levels/level4/Level4LogicCat.h"
 #include "game/levels/level4/Level4LogicCrow.h"
+#include "game/world/ProjectLayers.h"
 #include "game/world/SceneSwitchPostEffect.h"
 #include "tests/game/level4/Level4Fixture.h"
 
@@ -63,12 +64,12 @@ TEST_F(Level4Flow, TheCatAndTheCrowCarryOnlyTheirListedItemsAcross) {
     auto* cat = Target("Cat", {0, 0, 0})->AddComponent<Level4LogicCat>();
     auto* crow = Target("Crow", {1, 0, 0})->AddComponent<Level4LogicCrow>();
     auto* lamp = Make("Lamp");
-    lamp->layer(engine::Layers::kCrow);
+    lamp->layer(ProjectLayers::kCrow);
     auto* shade = engine->world().CreateObject("Shade", lamp);
-    shade->layer(engine::Layers::kCrow);
+    shade->layer(ProjectLayers::kCrow);
     shade->SetActive(false);
     auto* stick = Make("Stick");
-    stick->layer(engine::Layers::kCat);
+    stick->layer(ProjectLayers::kCat);
     cat->Inventory = inv;
     cat->CrowWorldPickableObjects = {lamp};
     crow->Inventory = inv;
@@ -77,15 +78,15 @@ TEST_F(Level4Flow, TheCatAndTheCrowCarryOnlyTheirListedItemsAcross) {
 
     ASSERT_TRUE(inv->AddObjectToInventory(lamp));
     LeftClick(*cat);
-    EXPECT_EQ(lamp->layer(), engine::Layers::kCat);
-    EXPECT_EQ(shade->layer(), engine::Layers::kCat) << "inactive children too";
+    EXPECT_EQ(lamp->layer(), ProjectLayers::kCat);
+    EXPECT_EQ(shade->layer(), ProjectLayers::kCat) << "inactive children too";
     LeftClick(*crow);
-    EXPECT_EQ(lamp->layer(), engine::Layers::kCrow);
+    EXPECT_EQ(lamp->layer(), ProjectLayers::kCrow);
 
     ASSERT_TRUE(inv->RemoveObjectFromInventory());
     ASSERT_TRUE(inv->AddObjectToInventory(stick));
     LeftClick(*crow);
-    EXPECT_EQ(stick->layer(), engine::Layers::kCat) << "in neither list: it keeps its layer";
+    EXPECT_EQ(stick->layer(), ProjectLayers::kCat) << "in neither list: it keeps its layer";
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "game/levels/level4/Level4Outro.h"
 #include "game/levels/level4/Levl4LogicComputer.h"
 #include "game/world/EndOfLevelEvent.h"
+#include "game/world/ProjectLayers.h"
 #include "tests/game/level4/Level4Fixture.h"
 
 namespace game::test {
@@ -47,7 +48,7 @@ protected:
     /// A piece of furniture lying at `at`, its sprite on a child.
     engine::GameObject* MakeItem(const std::string& name, Vec3 at) {
         auto* go = Target(name, at);
-        go->layer(engine::Layers::kCrow);
+        go->layer(ProjectLayers::kCrow);
         SpriteObject("Sprite", go, "playground");
         auto* carried = go->AddComponent<Level4InventoryActionsCrowWorldItem>();
         carried->Item = go;
@@ -173,10 +174,10 @@ TEST_F(Level4Home, ZerisBoxCarriedToTheBoxesPlaceEndsTheLevel) {
     // The home's boxes' place takes Zeri's box like any other; its place in the new home carries
     // the outro, which the arrival activates.
     auto* box = Target("ZeriBox", {4, -3, 0}, {2, 2});
-    box->layer(engine::Layers::kCat);
+    box->layer(ProjectLayers::kCat);
     auto* catBox = SpriteObject("CatBox", box);
     auto* crowBox = SpriteObject("CrowBox", box);
-    crowBox->layer(engine::Layers::kHidden);
+    crowBox->layer(ProjectLayers::kHidden);
     auto* outline = SpriteObject("Stroke", box);
     auto* stroke = outline->AddComponent<engine::AnimatorComponent>();
     stroke->controller("level4/ZeriBoxStroke");
@@ -207,7 +208,7 @@ TEST_F(Level4Home, ZerisBoxCarriedToTheBoxesPlaceEndsTheLevel) {
     LeftClick(*box);
     ASSERT_EQ(inv->inventoryObject.Get(), box);
     EXPECT_FALSE(outline->activeSelf());
-    EXPECT_EQ(crowBox->layer(), engine::Layers::kCrow) << "seen in the crow world while carried";
+    EXPECT_EQ(crowBox->layer(), ProjectLayers::kCrow) << "seen in the crow world while carried";
     StepSeconds(1.2f);
     box->GetComponent<IMouseClickActions>()->OnMouseRightClickObject({});
     EXPECT_TRUE(outline->activeSelf());

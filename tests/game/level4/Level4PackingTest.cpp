@@ -11,6 +11,7 @@
 #include "game/levels/level4/Level4LogicMovingPieceBox.h"
 #include "game/levels/level4/Level4LogicMovingPieceThreshold.h"
 #include "game/levels/level4/Level4LogicMovingPuzzlePiece.h"
+#include "game/world/ProjectLayers.h"
 #include "tests/game/level4/Level4Fixture.h"
 
 namespace game::test {
@@ -48,7 +49,7 @@ protected:
         spline->modes.assign(5, BezierControlPointMode::Free);
         spline->loop = true;
         auto* go = SpriteObject(name);
-        go->layer(engine::Layers::kCat);
+        go->layer(ProjectLayers::kCat);
         go->transform().position(at);
         auto* collider = go->AddComponent<engine::BoxCollider2D>();
         collider->size({0.6f, 0.6f});
@@ -73,7 +74,7 @@ protected:
     };
     Box MakeBox(const std::string& name, Vec3 at, std::vector<Piece*> pieces) {
         auto* go = Make(name);
-        go->layer(engine::Layers::kCat);
+        go->layer(ProjectLayers::kCat);
         go->transform().position(at);
         auto* collider = go->AddComponent<engine::BoxCollider2D>();
         collider->size({2, 1});

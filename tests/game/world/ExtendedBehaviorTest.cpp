@@ -1,6 +1,6 @@
 #include "game/world/ExtendedBehavior.h"
 
-#include "engine/physics/Layers.h"
+#include "game/world/ProjectLayers.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/world/SceneObjectExtensions.h"
 #include "tests/game/support/GameFixture.h"
@@ -56,9 +56,9 @@ TEST_F(ExtendedBehaviorTest, LayerChangesReachInactiveDescendants) {
     auto* grandchild = engine->world().CreateObject("Grandchild", child);
     child->SetActive(false);
     ExtendedBehavior::hideObject(root);
-    for (auto* o : {root, child, grandchild}) EXPECT_EQ(o->layer(), engine::Layers::kHidden) << o->name();
+    for (auto* o : {root, child, grandchild}) EXPECT_EQ(o->layer(), ProjectLayers::kHidden) << o->name();
     ExtendedBehavior::setObjectAndChildsLayer(root, "CAT");
-    EXPECT_EQ(grandchild->layer(), engine::Layers::kCat);
+    EXPECT_EQ(grandchild->layer(), ProjectLayers::kCat);
     EXPECT_THROW(ExtendedBehavior::setObjectAndChildsLayer(root, "DEFAULT"), std::runtime_error);
 
     std::vector<std::string> order;

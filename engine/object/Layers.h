@@ -1,12 +1,13 @@
 #pragma once
-// The project's physics layers: a fixed table of up to 32 named slots (index <-> name) and
-// the bit masks that ray casts and point queries filter with. Every scene object stores one
-// layer index; the two worlds live on "CAT" and "CROW", hidden objects on "HIDDEN".
-// Layout: 0 Default, 1 TransparentFX, 2 Ignore Raycast, 3 UI, 4 CAT, 5 CROW, 6 HIDDEN;
-// slots 7-31 are unnamed.
+// Physics layers: 32 named slots (index <-> name) that every scene object's layer indexes, and
+// the bit masks that ray casts, point queries and camera culling filter with. The engine names
+// four slots: 0 "Default", 1 "TransparentFX", 2 "Ignore Raycast", 3 "UI". A game names its own
+// (slots 4-31) with SetName before any of its content loads; until then content that names them
+// fails to load as it would for any unknown layer.
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -37,30 +38,23 @@ inline constexpr int kDefault = 0;
 inline constexpr int kTransparentFX = 1;
 inline constexpr int kIgnoreRaycast = 2;
 inline constexpr int kUI = 3;
-inline constexpr int kCat = 4;
-inline constexpr int kCrow = 5;
-inline constexpr int kHidden = 6;
+/// The first slot a game may name.
+inline constexpr int kFirstUserLayer = 4;
 
-/// Slot names by index; "" marks an unused slot.
-inline constexpr std::array<std::string_view, kLayerCount> kNames = {
-    "Default", "TransparentFX", "Ignore Raycast", "UI", "CAT", "CROW", "HIDDEN"};
+/// Names slot `layer` (kFirstUserLayer..31); "" frees it. False, logged, for an engine slot, an
+/// index outside the table or a name another slot already has.
+bool SetName(int layer, std::string_view name);
+/// Frees every slot a game named (tests).
+void ResetToEngineLayers();
 
 /// Index of the layer with exactly this name (case-sensitive), -1 for an unknown or empty name.
-constexpr int NameToLayer(std::string_view name) {
-    if (name.empty()) return -1;
-    for (int i = 0; i < kLayerCount; ++i)
-        if (kNames[static_cast<std::size_t>(i)] == name) return i;
-    return -1;
-}
-
-/// Name of a layer index; "" for an unused slot or an index outside [0, 32).
-constexpr std::string_view LayerToName(int layer) {
-    return layer >= 0 && layer < kLayerCount ? kNames[static_cast<std::size_t>(layer)] : std::string_view{};
-}
+int NameToLayer(std::string_view name);
+/// Name of a layer index; "" for an unnamed slot or an index outside [0, 32).
+std::string_view LayerToName(int layer);
 
 /// Mask of the named layers; unknown names add nothing.
 template <class... Names>
-constexpr LayerMask GetMask(Names... names) {
+LayerMask GetMask(Names... names) {
     LayerMask m;
     ((m = m | LayerMask::Of(NameToLayer(std::string_view(names)))), ...);
     return m;
