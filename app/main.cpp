@@ -5,6 +5,7 @@
 #include "engine/content/AssetRoots.h"
 #include "engine/log/Log.h"
 #include "engine/persist/DataFolder.h"
+#include "engine/persist/Files.h"
 #include "engine/persist/PrefStore.h"
 #include "engine/persist/System.h"
 #include "engine/runtime/Engine.h"
@@ -66,22 +67,32 @@ int main(int argc, char** argv) {
     cli.add_flag("--no-render", opt.noRender, "Headless without drawing (fastest; no screenshots)");
     cli.add_option("--scene", opt.scene, "Start at this scene instead of the boot scene");
     cli.add_option("--script", opt.script, "Play this play script headless and exit with its result");
-    cli.add_option("--data-dir", opt.dataDir, "Keep settings, preferences and the log in this folder");
+    auto* dataDir = cli.add_option("--data-dir", opt.dataDir, "Keep settings, preferences and the log in this folder");
     cli.add_option("--record", opt.record, "Write the session's input as a play script to this file");
     cli.add_option("--log-channels", opt.logChannels, "Debug log channels to show, comma separated (or 'all')");
     cli.add_option("--assets", opt.assetRoots, "Content folders to read instead of the built-in ones");
     cli.add_option("--frames", opt.frames, "Headless: stop after this many frames");
     cli.add_flag("--validate", opt.validate, "Load every scene and asset, report every problem, and exit");
     cli.add_flag("--gizmos", opt.gizmos, "Draw the authoring markers (camera regions, positions) over the game");
-    CLI11_PARSE(cli, argc, argv);
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        // --help and --version end here too, with success; every real mistake is status 2.
+        return cli.exit(e) == 0 ? 0 : 2;
+    }
     if (!opt.script.empty()) opt.headless = true;
     // The content check reads files and builds scenes; it needs neither a display nor drawing.
     if (opt.validate) opt.noRender = true;
     if (opt.noRender) opt.headless = true;
 
-    if (!opt.dataDir.empty() && !engine::DataFolder::SetOverride(opt.dataDir)) return 2;
-    engine::Log::SetFile(engine::DataFolder::Join("zeri.log"));
-    if (!opt.logChannels.empty()) engine::Log::EnableChannels(opt.logChannels);
+    // No silent fallback: settings written somewhere the player did not ask for are as good as lost.
+    if (dataDir->count() > 0 && !engine::DataFolder::SetOverride(opt.dataDir)) return 2;
+    if (engine::DataFolder::Path().empty()) return 2;
+    engine::Log::StartRunFile(engine::DataFolder::Join("zeri.log"), std::string("zeri ") + ZERI_VERSION);
+    if (int n = engine::Files::RemoveStaleTemporaries(engine::DataFolder::Path()); n > 0)
+        engine::Log::Info("Removed {0} temporary file(s) a killed save left in {1}", n, engine::DataFolder::Path());
+    for (const std::string& unknown : engine::Log::EnableChannels(opt.logChannels))
+        engine::Log::Warn("Unknown log channel '{0}' (the channels are {1}, or all)", unknown, engine::Log::ChannelNames());
     engine::ui::DevOverlay::authoringAids(opt.gizmos);
     if (!opt.assetRoots.empty()) engine::AssetRoots::Set(opt.assetRoots);
     if (opt.headless) {

@@ -1,18 +1,33 @@
 #include "engine/anim/AnimController.h"
 
+#include "engine/content/AssetRoots.h"
+#include "engine/content/Json.h"
 #include "engine/log/Log.h"
+#include "engine/persist/Files.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <sstream>
 
 namespace engine {
 
 using nlohmann::json;
+
+namespace {
+// Where the text stops being JSON, said as every other content error says it.
+std::string JsonErrorOf(std::string_view text) {
+    Value ignored;
+    std::string why;
+    ParseJson(std::string(text), ignored, why);
+    return why.empty() ? std::string() : " (" + why + ")";
+}
+}  // namespace
 
 int StringToHash(std::string_view name) {
     std::uint32_t h = 2166136261u;
@@ -111,11 +126,25 @@ public:
         return v->get<std::string>();
     }
 
+    // Numbers beyond what the field holds are content errors, never casts (undefined past the range).
+    float FloatOf(const json& v, const std::string& where) const {
+        double d = v.get<double>();
+        if (!std::isfinite(d) || std::abs(d) > std::numeric_limits<float>::max()) Fail(where, "number out of range");
+        return static_cast<float>(d);
+    }
+    int IntOf(const json& v, const std::string& where) const {
+        bool fits = v.is_number_unsigned() ? v.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())
+                                           : v.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+                                                 v.get<std::int64_t>() <= std::numeric_limits<int>::max();
+        if (!fits) Fail(where, "whole number out of range");
+        return static_cast<int>(v.get<std::int64_t>());
+    }
+
     float Number(const json& o, std::string_view key, const std::string& where, float def) const {
         const json* v = Field(o, key);
         if (!v) return def;
         if (!v->is_number()) Fail(Join(where, key), "must be a number");
-        return v->get<float>();
+        return FloatOf(*v, Join(where, key));
     }
 
     bool Bool(const json& o, std::string_view key, const std::string& where, bool def) const {
@@ -136,8 +165,8 @@ public:
     AnimEventArg Arg(const json& v, const std::string& where) const {
         if (v.is_null()) return std::monostate{};
         if (v.is_boolean()) return v.get<bool>();
-        if (v.is_number_integer()) return v.get<int>();
-        if (v.is_number()) return v.get<float>();
+        if (v.is_number_integer()) return IntOf(v, where);
+        if (v.is_number()) return FloatOf(v, where);
         if (v.is_string()) return v.get<std::string>();
         Fail(where, "must be a number, a string, true or false");
     }
@@ -192,11 +221,11 @@ private:
                     break;
                 case AnimParamType::Int:
                     if (!d->is_number_integer()) Fail(w, "must be a whole number");
-                    param.defaultValue = static_cast<float>(d->get<int>());
+                    param.defaultValue = static_cast<float>(IntOf(*d, w));
                     break;
                 case AnimParamType::Float:
                     if (!d->is_number()) Fail(w, "must be a number");
-                    param.defaultValue = d->get<float>();
+                    param.defaultValue = FloatOf(*d, w);
                     break;
             }
         }
@@ -231,14 +260,14 @@ private:
     }
 
     AnimClip ClipFromFile(const std::string& rel, const std::string& where) {
-        std::string root = options_.animRoot.empty() ? std::string(ZERI_ASSET_DIR) + "/anim" : options_.animRoot;
-        std::string path = root + "/" + rel;
-        std::ifstream in(path, std::ios::binary);
-        if (!in) Fail(where, "cannot read clip file '" + path + "'");
-        std::stringstream ss;
-        ss << in.rdbuf();
-        json j = json::parse(ss.str(), nullptr, false, true);
-        if (j.is_discarded()) throw LoadFailure{path + ": not valid JSON"};
+        std::string why;
+        if (!AssetRoots::IsContentPath(rel, &why)) Fail(where, "clip file '" + rel + "' " + why);
+        auto folders = options_.animRoot.empty() ? AssetRoots::Under("anim") : std::vector<std::string>{options_.animRoot};
+        std::string path = AssetRoots::ResolveIn(folders, rel);
+        TextRead text = path.empty() ? TextRead{} : Files::ReadText(path);
+        if (!text.text) Fail(where, "cannot read clip file '" + rel + "'");
+        json j = json::parse(*text.text, nullptr, false, true);
+        if (j.is_discarded()) throw LoadFailure{path + ": not valid JSON" + JsonErrorOf(*text.text)};
         Loader inner(path, options_);
         inner.controller_ = controller_;
         return inner.Clip(j, "", path, Stem(path));
@@ -297,7 +326,7 @@ private:
             if (!k.is_array() || k.size() < 2 || k.size() > 3 || !k[0].is_number())
                 Fail(w, "must be [time, value] or [time, value, \"linear\"|\"step\"]");
             AnimKey key;
-            key.time = k[0].get<float>();
+            key.time = FloatOf(k[0], w);
             key.interp = interp;
             if (k.size() == 3) {
                 if (k[2] == "step") key.interp = AnimInterp::Step;
@@ -325,13 +354,13 @@ private:
             if (!v.is_array() || v.size() < minN || v.size() > maxN) Fail(where, std::string("value must be ") + what);
             for (std::size_t i = 0; i < v.size(); ++i) {
                 if (!v[i].is_number()) Fail(where, std::string("value must be ") + what);
-                key.v[i] = v[i].get<float>();
+                key.v[i] = FloatOf(v[i], where);
             }
         };
         switch (type) {
             case AnimValueType::Float:
                 if (!v.is_number()) Fail(where, "value must be a number");
-                key.v[0] = v.get<float>();
+                key.v[0] = FloatOf(v, where);
                 break;
             case AnimValueType::Vec2: numbers(2, 2, "[x, y]"); break;
             case AnimValueType::Vec3: numbers(2, 3, "[x, y] or [x, y, z]"); break;
@@ -345,11 +374,11 @@ private:
                 break;
             case AnimValueType::Int:
                 if (!v.is_number_integer()) Fail(where, "value must be a whole number");
-                key.v[0] = static_cast<float>(v.get<int>());
+                key.v[0] = static_cast<float>(IntOf(v, where));
                 break;
             case AnimValueType::Sprite:
                 if (v.is_string()) key.text = v.get<std::string>();
-                else if (v.is_number_integer()) key.v[0] = static_cast<float>(v.get<int>());
+                else if (v.is_number_integer()) key.v[0] = static_cast<float>(IntOf(v, where));
                 else Fail(where, "value must be a frame name or a frame index");
                 if (v.is_string() && key.text.empty()) Fail(where, "frame name must not be empty");
                 break;
@@ -525,7 +554,7 @@ AnimLoadResult ParseAnimController(std::string_view text, const std::string& fil
     AnimLoadResult result;
     json root = json::parse(text, nullptr, false, true);
     if (root.is_discarded()) {
-        result.error = fileName + ": not valid JSON";
+        result.error = fileName + ": not valid JSON" + JsonErrorOf(text);
     } else {
         try {
             result.controller = Loader(fileName, options).Controller(root);

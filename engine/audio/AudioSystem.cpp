@@ -1,13 +1,12 @@
 #include "engine/audio/AudioSystem.h"
 
 #include "engine/audio/detail/AudioCore.h"
+#include "engine/content/AssetRoots.h"
 #include "engine/log/Log.h"
+#include "engine/persist/Files.h"
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <utility>
 
 namespace engine {
@@ -358,13 +357,15 @@ bool AudioSystem::DeviceOpen() const { return core_->backend->IsOpen(); }
 
 namespace {
 
-std::string FindFile(const std::vector<std::string>& dirs, const std::string& rel) {
-    for (const std::string& d : dirs) {
-        std::filesystem::path p = std::filesystem::path(d) / rel;
-        std::error_code ec;
-        if (std::filesystem::is_regular_file(p, ec)) return p.string();
-    }
-    return {};
+std::vector<std::string> BankDirs(const AudioSystemDef& def) {
+    return def.bankDirs.empty() ? AssetRoots::Under("audio/banks") : def.bankDirs;
+}
+
+std::vector<std::string> SampleDirs(const AudioSystemDef& def) {
+    if (!def.sampleDirs.empty()) return def.sampleDirs;
+    auto dirs = AssetRoots::Under("audio/samples");
+    for (auto& d : AssetRoots::Under("audio")) dirs.push_back(d);
+    return dirs;
 }
 
 }  // namespace
@@ -378,14 +379,15 @@ bool AudioSystem::LoadBank(std::string_view name) {
         return false;
     };
     if (bank.empty()) return fail("no name");
-    std::string file = FindFile(c.def.bankDirs, bank + ".bank.json");
+    std::string why;
+    if (!AssetRoots::IsContentPath(bank, &why)) return fail("the name " + why);
+    std::string file = AssetRoots::ResolveIn(BankDirs(c.def), bank + ".bank.json");
     if (file.empty()) return fail("no file " + bank + ".bank.json");
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
+    TextRead text = Files::ReadText(file);
+    if (!text.text) return fail(file + ": " + text.error);
     SoundBankDef def;
     std::string error;
-    if (!ParseSoundBank(text.str(), def, error)) return fail(file + ": " + error);
+    if (!ParseSoundBank(*text.text, def, error)) return fail(file + ": " + error);
     def.name = bank;
 
     std::vector<std::string> busPaths;
@@ -411,10 +413,15 @@ bool AudioSystem::LoadBank(std::string_view name) {
         }
     };
     std::vector<std::shared_ptr<AudioEventRt>> built;
+    const std::vector<std::string> sampleDirs = SampleDirs(c.def);
     for (AudioEventDef& ev : def.events) {
         auto rt = std::make_shared<AudioEventRt>();
         for (const AudioLayerDef& layer : ev.layers) {
-            std::string path = FindFile(c.def.sampleDirs, layer.sample);
+            std::string path = AssetRoots::ResolveIn(sampleDirs, layer.sample);
+            if (!AssetRoots::IsContentPath(layer.sample, &why)) {
+                rollback();
+                return fail("event '" + ev.path + "': sample '" + layer.sample + "' " + why);
+            }
             if (path.empty()) {
                 rollback();
                 return fail("event '" + ev.path + "': sample '" + layer.sample + "' not found");

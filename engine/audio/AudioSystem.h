@@ -18,11 +18,12 @@
 namespace engine {
 
 struct AudioSystemDef {
-    /// Folders searched, in order, for "<name>.bank.json".
-    std::vector<std::string> bankDirs = {ZERI_ASSET_DIR "/audio/banks"};
+    /// Folders searched, in order, for "<name>.bank.json"; empty: "audio/banks" of every asset root.
+    std::vector<std::string> bankDirs;
     /// Folders searched, in order, for a layer's sample; the first holding the file wins, so
     /// a hand-made file in assets/audio/samples replaces the generated one of the same name.
-    std::vector<std::string> sampleDirs = {ZERI_ASSET_DIR "/audio/samples", ZERI_GENERATED_DIR "/audio"};
+    /// Empty: "audio/samples" of every asset root, then "audio" of every root (generated sound).
+    std::vector<std::string> sampleDirs;
     /// Buses that exist before any bank is loaded (the master "Bus:/" always does).
     std::vector<std::string> buses = {"Bus:/Music", "Bus:/SFX"};
     int channels = 64;  ///< mixer channels; layers beyond them are tracked but silent

@@ -1,8 +1,12 @@
 #include "engine/audio/SoundBank.h"
 
+#include "engine/content/AssetRoots.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <set>
 #include <stdexcept>
 
@@ -18,11 +22,18 @@ struct ParseError : std::runtime_error {
 
 [[noreturn]] void Fail(const std::string& where, const std::string& what) { throw ParseError(where + ": " + what); }
 
+// A number a float can hold; past its range the cast is undefined (1e39 became infinity).
+float FloatOf(const json& n, const std::string& where, const std::string& what) {
+    double d = n.get<double>();
+    if (!std::isfinite(d) || std::abs(d) > std::numeric_limits<float>::max()) Fail(where, what + " is out of range");
+    return static_cast<float>(d);
+}
+
 float NumberOr(const json& j, const char* key, float fallback, const std::string& where) {
     auto it = j.find(key);
     if (it == j.end()) return fallback;
     if (!it->is_number()) Fail(where, std::string("'") + key + "' must be a number");
-    return it->get<float>();
+    return FloatOf(*it, where, std::string("'") + key + "'");
 }
 
 bool BoolOr(const json& j, const char* key, bool fallback, const std::string& where) {
@@ -37,6 +48,11 @@ std::string StringOr(const json& j, const char* key, const std::string& fallback
     if (it == j.end()) return fallback;
     if (!it->is_string()) Fail(where, std::string("'") + key + "' must be a string");
     return it->get<std::string>();
+}
+
+void CheckSamplePath(const std::string& sample, const std::string& where) {
+    std::string why;
+    if (!AssetRoots::IsContentPath(sample, &why)) Fail(where, "'sample' '" + sample + "' " + why);
 }
 
 void CheckKeys(const json& j, std::initializer_list<const char*> known, const std::string& where) {
@@ -77,7 +93,7 @@ AudioGainCurve ParseCurve(const json& j, const AudioEventDef& ev, const std::str
         if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number()) {
             Fail(where, "each point must be [x, gain]");
         }
-        c.points.push_back({p[0].get<float>(), p[1].get<float>()});
+        c.points.push_back({FloatOf(p[0], where, "a point"), FloatOf(p[1], where, "a point")});
     }
     for (size_t i = 1; i < c.points.size(); ++i) {
         if (c.points[i].x < c.points[i - 1].x) Fail(where, "points must be sorted by x");
@@ -137,6 +153,7 @@ AudioEventDef ParseEvent(const json& j, size_t index) {
         if (!sample->is_string() || sample->get<std::string>().empty()) Fail(where, "'sample' must be a file name");
         AudioLayerDef layer;
         layer.sample = sample->get<std::string>();
+        CheckSamplePath(layer.sample, where);
         layer.loop = ev.loop;
         ev.layers.push_back(std::move(layer));
         return ev;
@@ -150,6 +167,7 @@ AudioEventDef ParseEvent(const json& j, size_t index) {
         AudioLayerDef l;
         l.sample = StringOr(lj, "sample", "", lwhere);
         if (l.sample.empty()) Fail(lwhere, "'sample' is required");
+        CheckSamplePath(l.sample, lwhere);
         l.volume = NumberOr(lj, "volume", 1.f, lwhere);
         l.loop = BoolOr(lj, "loop", ev.loop, lwhere);
         if (auto g = lj.find("gain"); g != lj.end()) {
@@ -225,6 +243,8 @@ bool ParseSoundBank(std::string_view text, SoundBankDef& out, std::string& error
     } catch (const json::exception& e) {
         error = std::string("invalid JSON: ") + e.what();
     } catch (const ParseError& e) {
+        error = e.what();
+    } catch (const std::exception& e) {
         error = e.what();
     }
     return false;

@@ -14,11 +14,36 @@ void AssetRoots::Set(std::vector<std::string> roots) { Roots() = std::move(roots
 
 const std::vector<std::string>& AssetRoots::Get() { return Roots(); }
 
-std::string AssetRoots::Resolve(std::string_view relative) {
-    // Content names files; it never climbs out of the roots.
-    if (relative.empty() || relative.front() == '/' || relative.find("..") != std::string_view::npos) return {};
-    for (auto& root : Roots()) {
-        std::filesystem::path p = std::filesystem::path(root) / std::string(relative);
+std::vector<std::string> AssetRoots::Under(std::string_view sub) {
+    std::vector<std::string> out;
+    for (const std::string& root : Roots()) out.push_back((std::filesystem::path(root) / std::string(sub)).string());
+    return out;
+}
+
+bool AssetRoots::IsContentPath(std::string_view relative, std::string* why) {
+    auto refuse = [&](const char* reason) {
+        if (why) *why = reason;
+        return false;
+    };
+    if (relative.empty()) return refuse("is empty");
+    if (relative.find('\0') != std::string_view::npos) return refuse("holds a NUL character");
+    if (relative.front() == '/') return refuse("is absolute (content paths are relative to the asset folders)");
+    for (std::size_t start = 0; start <= relative.size();) {
+        std::size_t slash = relative.find('/', start);
+        std::string_view part = relative.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+        if (part == "..") return refuse("climbs out with \"..\" (content paths stay inside the asset folders)");
+        if (slash == std::string_view::npos) break;
+        start = slash + 1;
+    }
+    return true;
+}
+
+std::string AssetRoots::Resolve(std::string_view relative) { return ResolveIn(Roots(), relative); }
+
+std::string AssetRoots::ResolveIn(const std::vector<std::string>& folders, std::string_view relative) {
+    if (!IsContentPath(relative)) return {};
+    for (const std::string& folder : folders) {
+        std::filesystem::path p = std::filesystem::path(folder) / std::string(relative);
         std::error_code ec;
         if (std::filesystem::is_regular_file(p, ec)) return p.string();
     }

@@ -64,11 +64,18 @@ public:
 
     /// Also write every line to this file (appending); empty path closes it.
     static void SetFile(const std::string& path);
+    /// Starts a run's log file: the file of the last run becomes path.1 (and so on: `keepRuns`
+    /// files in all, the oldest dropped), then `header` opens the new one. Each line of the
+    /// file carries the local time ("2025-01-31 14:02:07.125 ").
+    static void StartRunFile(const std::string& path, const std::string& header, int keepRuns = 5);
     static void SetConsoleEnabled(bool on);
     static void EnableChannel(Channel ch, bool on);
     static bool ChannelEnabled(Channel ch);
     /// Enables the channels named in a comma list ("camera,input"); "all" enables every one.
-    static void EnableChannels(std::string_view list);
+    /// Returns the names it does not know.
+    static std::vector<std::string> EnableChannels(std::string_view list);
+    /// "general, camera, ..." for messages.
+    static std::string ChannelNames();
 
     /// Keeps at most this many entries in memory (oldest dropped). Default 200000.
     static void SetRecordLimit(std::size_t n);

@@ -3,6 +3,7 @@
 #include "engine/log/Log.h"
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <mutex>
@@ -48,6 +49,8 @@ bool DataFolder::SetOverride(const std::string& dir) {
     std::error_code ec;
     fs::create_directories(dir, ec);
     if (!ec && !fs::is_directory(dir, ec)) ec = std::make_error_code(std::errc::not_a_directory);
+    // Settings and progress could not be saved there: as bad as no folder at all.
+    if (!ec && ::access(dir.c_str(), W_OK | X_OK) != 0) ec = std::error_code(errno, std::generic_category());
     if (ec) {
         Log::Error("Could not create the data folder {0}: {1}", dir, ec.message());
         return false;

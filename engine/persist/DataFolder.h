@@ -15,7 +15,8 @@ public:
     /// folder could be had, which was logged once.
     static std::string Path();
     /// Use dir (created with its parents when missing) instead of the per-user folder.
-    /// False, logged, when it cannot be created or is not a directory; the folder is unchanged then.
+    /// False, logged, when it is empty, cannot be created, is not a directory or cannot be
+    /// written; the folder is unchanged then.
     [[nodiscard]] static bool SetOverride(const std::string& dir);
     /// Back to the per-user folder (resolved again on next use).
     static void ClearOverride();

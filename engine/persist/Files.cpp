@@ -3,12 +3,15 @@
 #include "engine/log/Log.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
+#include <string>
 #include <system_error>
 
 namespace engine {
@@ -112,6 +115,30 @@ TextRead Files::ReadText(const std::string& path) {
     ::close(fd);
     result.text = std::move(text);
     return result;
+}
+
+int Files::RemoveStaleTemporaries(const std::string& folder) {
+    namespace fs = std::filesystem;
+    int removed = 0;
+    std::error_code ec;
+    for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        std::string name = it->path().filename().string();
+        auto tmp = name.rfind(".tmp.");
+        if (name.size() < 2 || name[0] != '.' || tmp == std::string::npos || tmp == 0) continue;
+        std::string tail = name.substr(tmp + 5);  // "<pid>.<n>"
+        auto dot = tail.find('.');
+        auto digits = [](std::string_view d) {
+            return !d.empty() && d.find_first_not_of("0123456789") == std::string_view::npos && d.size() < 10;
+        };
+        if (dot == std::string::npos || !digits(std::string_view(tail).substr(0, dot)) ||
+            !digits(std::string_view(tail).substr(dot + 1)))
+            continue;
+        pid_t pid = static_cast<pid_t>(std::stol(tail.substr(0, dot)));
+        // A writer still running (another instance on the same folder) keeps its file.
+        if (pid == ::getpid() || ::kill(pid, 0) == 0 || errno != ESRCH) continue;
+        if (::unlink(it->path().c_str()) == 0) ++removed;
+    }
+    return removed;
 }
 
 bool Files::WriteTextAtomic(const std::string& path, std::string_view text) {

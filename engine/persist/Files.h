@@ -29,6 +29,9 @@ public:
     [[nodiscard]] static bool WriteTextAtomic(const std::string& path, std::string_view text);
     /// As WriteTextAtomic, for binary data (captured images).
     [[nodiscard]] static bool WriteBytesAtomic(const std::string& path, std::span<const std::uint8_t> bytes);
+    /// Removes the temporary files atomic writes left in `folder` when their process was
+    /// killed mid-write (".<name>.tmp.<pid>.<n>" of a process that is gone); returns how many.
+    static int RemoveStaleTemporaries(const std::string& folder);
 };
 
 }  // namespace engine

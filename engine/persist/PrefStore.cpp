@@ -91,7 +91,7 @@ bool PrefStore::Save() const {
     nlohmann::json doc = nlohmann::json::object();
     for (const auto& [key, value] : values_)
         std::visit([&](const auto& v) { doc[key] = v; }, value);
-    return Files::WriteTextAtomic(path_, doc.dump(2) + "\n");
+    return Files::WriteTextAtomic(path_, doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
 }
 
 void PrefStore::Load() {
@@ -105,6 +105,8 @@ void PrefStore::Load() {
     nlohmann::json doc = nlohmann::json::parse(*read.text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
         Log::Error("Preferences {0} are not a JSON object; starting empty", path_);
+        // The next save replaces the file: the player's solved levels are kept aside first.
+        if (Files::WriteTextAtomic(path_ + ".bad", *read.text)) Log::Info("The unreadable preferences were kept as {0}", path_ + ".bad");
         return;
     }
     // The file's number kinds carry the types: 1 is an int, 1.0 a float.
@@ -118,8 +120,10 @@ void PrefStore::Load() {
                 continue;
             }
         } else if (v.is_number_float()) {
-            values_.emplace(key, static_cast<float>(v.get<double>()));
-            continue;
+            if (std::abs(v.get<double>()) <= std::numeric_limits<float>::max()) {
+                values_.emplace(key, static_cast<float>(v.get<double>()));
+                continue;
+            }
         } else if (v.is_string()) {
             values_.emplace(key, v.get<std::string>());
             continue;

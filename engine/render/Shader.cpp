@@ -1,5 +1,6 @@
 #include "engine/render/Shader.h"
 
+#include "engine/content/AssetRoots.h"
 #include "engine/log/Log.h"
 #include "engine/render/detail/GlInternal.h"
 
@@ -79,9 +80,11 @@ int Shader::Uniform(const std::string& name) const {
 }
 
 ShaderLibrary::ShaderLibrary(std::string folder) : folder_(std::move(folder)) {
+    folders_ = folder_.empty() ? AssetRoots::Under("shaders") : std::vector<std::string>{folder_};
+    std::string table = AssetRoots::ResolveIn(folders_, "shaders.table");
     std::string text;
-    if (!ReadText(folder_ + "/shaders.table", text)) {
-        Log::Error("shader table missing: {0}/shaders.table", folder_);
+    if (table.empty() || !ReadText(table, text)) {
+        Log::Error("shader table missing: {0}/shaders.table", folders_.empty() ? std::string("shaders") : folders_.front());
         return;
     }
     std::istringstream lines(text);
@@ -97,7 +100,14 @@ ShaderLibrary::ShaderLibrary(std::string folder) : folder_(std::move(folder)) {
             Log::Error("shaders.table line {0}: expected name, vertex file and fragment file", number);
             continue;
         }
-        table_[name] = {vert, frag};
+        std::string why;
+        for (const std::string* f : {&vert, &frag}) {
+            if (!AssetRoots::IsContentPath(*f, &why)) {
+                Log::Error("shaders.table line {0}: the file '{1}' {2}", number, *f, why);
+                name.clear();
+            }
+        }
+        if (!name.empty()) table_[name] = {vert, frag};
     }
 }
 
@@ -111,7 +121,7 @@ std::shared_ptr<Shader> ShaderLibrary::Find(const std::string& name) {
         return nullptr;
     }
     std::string vs, fs, error;
-    if (!ReadText(folder_ + "/" + entry->second.vertexFile, vs) || !ReadText(folder_ + "/" + entry->second.fragmentFile, fs)) {
+    if (!ReadSource(entry->second.vertexFile, vs) || !ReadSource(entry->second.fragmentFile, fs)) {
         Log::Error("shader \"{0}\": cannot read {1} or {2}", name, entry->second.vertexFile, entry->second.fragmentFile);
         failed_[name] = true;
         return nullptr;
@@ -124,6 +134,11 @@ std::shared_ptr<Shader> ShaderLibrary::Find(const std::string& name) {
     }
     compiled_[name] = shader;
     return shader;
+}
+
+bool ShaderLibrary::ReadSource(const std::string& file, std::string& out) const {
+    std::string path = AssetRoots::ResolveIn(folders_, file);
+    return !path.empty() && ReadText(path, out);
 }
 
 std::vector<std::string> ShaderLibrary::Names() const {

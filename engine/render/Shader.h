@@ -41,8 +41,8 @@ private:
 
 class ShaderLibrary {
 public:
-    /// `folder` holds shaders.table and the GLSL files.
-    explicit ShaderLibrary(std::string folder);
+    /// `folder` holds shaders.table and the GLSL files; empty: "shaders" of the asset roots.
+    explicit ShaderLibrary(std::string folder = {});
 
     /// The program of that name, compiled on first use; null (logged once) when unknown or broken.
     std::shared_ptr<Shader> Find(const std::string& name);
@@ -51,11 +51,16 @@ public:
     std::vector<std::string> Names() const;
     /// Drops compiled programs (the next Find recompiles); used when the context is recreated.
     void Clear() { compiled_.clear(); }
-    const std::string& Folder() const { return folder_; }
+    /// The folders searched for the table and its files, in order.
+    const std::vector<std::string>& Folders() const { return folders_; }
+
+    /// A file of the table, read through the asset resolver; false when it is missing.
+    bool ReadSource(const std::string& file, std::string& out) const;
 
 private:
     struct Entry { std::string vertexFile, fragmentFile; };
     std::string folder_;
+    std::vector<std::string> folders_;
     std::unordered_map<std::string, Entry> table_;
     std::unordered_map<std::string, std::shared_ptr<Shader>> compiled_;
     std::unordered_map<std::string, bool> failed_;

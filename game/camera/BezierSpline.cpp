@@ -32,7 +32,8 @@ void BezierSpline::Reset() {
 
 int BezierSpline::Locate(float& t) const {
     int curves = CurveCount();
-    t = engine::Clamp01(t);
+    // NaN passes through a clamp and would index past the points.
+    t = std::isnan(t) ? 0.f : engine::Clamp01(t);
     if (t >= 1) {
         t = 1;
         return (curves - 1) * 3;

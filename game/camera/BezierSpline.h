@@ -27,7 +27,7 @@ public:
 
     int CurveCount() const { return points.size() < 4 ? 0 : static_cast<int>((points.size() - 1) / 3); }
 
-    /// Along the whole path, t in [0, 1] (clamped), each curve an equal share of t.
+    /// Along the whole path, t in [0, 1] (clamped; NaN is the start), each curve an equal share of t.
     engine::Vec3 LocalPoint(float t) const;
     /// d point / dt of the curve at t (within its curve's own parameter).
     engine::Vec3 LocalVelocity(float t) const;

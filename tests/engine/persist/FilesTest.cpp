@@ -160,3 +160,34 @@ TEST_F(FilesTest, KillDuringWritesLeavesOneWholeDocument) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// A kill between the write and the rename leaves a temporary file; the next start clears those
+// of writers that are gone, and only those.
+TEST(FilesStaleTemporaries, OnlyThoseOfDeadWritersGo) {
+    test::TempDir dir;
+    pid_t dead = fork();
+    if (dead == 0) _exit(0);
+    ASSERT_GT(dead, 0);
+    waitpid(dead, nullptr, 0);
+    auto name = [](const std::string& file, pid_t pid, int n) {
+        return "." + file + ".tmp." + std::to_string(pid) + "." + std::to_string(n);
+    };
+    const std::vector<std::string> stale = {name("zeri-settings.json", dead, 0), name("prefs.json", dead, 7)};
+    const std::vector<std::string> kept = {name("zeri-settings.json", getpid(), 1),   // this process, still writing
+                                           name("zeri-settings.json", getppid(), 2),  // another live instance
+                                           "zeri-settings.json", ".zeri-settings.json.tmp.x.1", ".tmp.1.2",
+                                           "zeri-settings.json.bad"};
+    for (const auto& f : stale) ASSERT_TRUE(Files::WriteTextAtomic(dir.Join(f), "{"));
+    for (const auto& f : kept) ASSERT_TRUE(Files::WriteTextAtomic(dir.Join(f), "{}"));
+    EXPECT_EQ(Files::RemoveStaleTemporaries(dir.Path()), 2);
+    auto expected = kept;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(dir.Entries(), expected);
+    EXPECT_EQ(Files::RemoveStaleTemporaries(dir.Join("missing")), 0);
+}
+
+}  // namespace
+}  // namespace engine

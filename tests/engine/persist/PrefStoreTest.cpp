@@ -81,8 +81,11 @@ TEST_F(PrefStoreTest, CorruptFileReadsEmptyAndIsRewrittenOnNextChange) {
         PrefStore prefs(path_);
         EXPECT_FALSE(prefs.HasKey("Level1Solved"));
         auto lines = Log::RecordSince(seq);
-        ASSERT_EQ(lines.size(), 1u);
+        ASSERT_EQ(lines.size(), 2u);
+        EXPECT_EQ(lines[0].level, LogLevel::Error);
         EXPECT_NE(lines[0].text.find(path_), std::string::npos);
+        EXPECT_EQ(lines[1].text, "The unreadable preferences were kept as " + path_ + ".bad");
+        EXPECT_EQ(Files::ReadText(path_ + ".bad").text, text);  // the solved levels are not lost for good
 
         prefs.SetInt("Level3Solved", 1);
         PrefStore reloaded(path_);
@@ -93,11 +96,11 @@ TEST_F(PrefStoreTest, CorruptFileReadsEmptyAndIsRewrittenOnNextChange) {
 
 TEST_F(PrefStoreTest, ValuesItCannotHoldAreDropped) {
     ASSERT_TRUE(Files::WriteTextAtomic(
-        path_, R"({"ok": 3, "flag": true, "none": null, "list": [1], "obj": {}, "huge": 5000000000, "neg": -2147483648})"));
+        path_, R"({"ok": 3, "flag": true, "none": null, "list": [1], "obj": {}, "huge": 5000000000, "neg": -2147483648, "far": 1e39})"));
     PrefStore prefs(path_);
     EXPECT_EQ(prefs.GetInt("ok"), 3);
     EXPECT_EQ(prefs.GetInt("neg"), std::numeric_limits<int>::min());
-    for (const char* key : {"flag", "none", "list", "obj", "huge"}) EXPECT_FALSE(prefs.HasKey(key)) << key;
+    for (const char* key : {"flag", "none", "list", "obj", "huge", "far"}) EXPECT_FALSE(prefs.HasKey(key)) << key;
 
     prefs.SetFloat("nan", std::nanf(""));
     prefs.SetFloat("inf", std::numeric_limits<float>::infinity());

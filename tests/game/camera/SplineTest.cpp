@@ -4,6 +4,8 @@
 #include "game/camera/SplineWalker.h"
 #include "tests/game/support/GameFixture.h"
 
+#include <limits>
+
 namespace game::test {
 namespace {
 
@@ -35,6 +37,10 @@ TEST(BezierSpline, EachCurveTakesAnEqualShareOfTheWholePath) {
         {0.5f, {3, 0, 0}},          // the joint
         {0.75f, {4.5f, 0, 0}},
         {1, {6, 0, 0}}, {2, {6, 0, 0}},
+        // Non-finite progress (a tween of no length, a bad field) lands on an end, never past the points.
+        {std::numeric_limits<float>::quiet_NaN(), {0, 0, 0}},
+        {std::numeric_limits<float>::infinity(), {6, 0, 0}},
+        {-std::numeric_limits<float>::infinity(), {0, 0, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.t);

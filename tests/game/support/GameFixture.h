@@ -34,7 +34,7 @@ protected:
         ASSERT_TRUE(engine::DataFolder::SetOverride(dataDir));
         engine::PrefStore::ReleaseShared();
         engine::Screen::Reset();
-        engine::AssetRoots::Set({std::string(ZERI_SOURCE_DIR) + "/assets", std::string(ZERI_SOURCE_DIR) + "/tests/fixtures"});
+        engine::AssetRoots::Set({std::string(ZERI_SOURCE_DIR) + "/assets", std::string(ZERI_SOURCE_DIR) + "/tests/fixtures", ZERI_GENERATED_DIR});
         engine::TypeRegistry::Get().Clear();
         RegisterGame();
         engine = std::make_unique<engine::Engine>();
