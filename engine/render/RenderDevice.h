@@ -31,7 +31,7 @@ struct RenderDeviceDef {
     bool hidden = false;                    ///< no visible window (headless runs, tests)
     bool vsync = true;
     bool resizable = true;
-    std::string shaderFolder;  ///< empty: "shaders" of the asset roots
+    std::string shaderFolder{};  ///< empty: "shaders" of the asset roots
 };
 
 class RenderDevice {
