@@ -5,8 +5,8 @@
 #include "engine/content/SceneBuilder.h"
 #include "engine/content/SceneManager.h"
 #include "engine/log/Log.h"
+#include "engine/object/Layers.h"
 #include "engine/object/World.h"
-#include "engine/physics/Layers.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/time/Clock.h"
 
