@@ -36,7 +36,22 @@ const Value* Dig(const Value& root, const std::string& dotted) {
     return cur;
 }
 
-bool Matches(const std::string& have, const std::string& want) { return Value(have).LooselyEquals(want) || have == want; }
+// A wanted value ">N", ">=N", "<N" or "<=N" compares a number (a moving thing's progress, a
+// position's coordinate); anything else matches as written or as the same number.
+bool Matches(const std::string& have, const std::string& want) {
+    for (std::string_view op : {">=", "<=", ">", "<"}) {
+        if (!want.starts_with(op)) continue;
+        double bound = 0, got = 0;
+        const char* b = want.data() + op.size();
+        auto [pb, eb] = std::from_chars(b, want.data() + want.size(), bound);
+        auto [pg, eg] = std::from_chars(have.data(), have.data() + have.size(), got);
+        if (eb != std::errc() || pb != want.data() + want.size() || eg != std::errc()) break;
+        if (op == ">=") return got >= bound;
+        if (op == "<=") return got <= bound;
+        return op == ">" ? got > bound : got < bound;
+    }
+    return Value(have).LooselyEquals(want) || have == want;
+}
 
 }  // namespace
 

@@ -64,6 +64,10 @@ wait-log "Probe door reached half a second" 2
 expect-log "Probe door reached half"
 expect-no-log "Probe door reached half"
 wait-until Door:Probe.frames 90 5
+wait-until Door:Probe.frames >=120 1
+expect Door:Probe.frames >100
+expect Door:Probe.frames <1000
+expect Door:Probe.frames <=120
 mark start
 wait 2
 expect-elapsed start 2
@@ -84,6 +88,8 @@ TEST_F(PlayScriptTest, FailuresNameTheLineAndStopTheScript) {
         {"mark a\nwait 1\nexpect-elapsed a 1.5", "s of game time since 'a', less than 1.5"},
         {"expect-elapsed never 1", "no mark named 'never'"},
         {"expect Door:Probe.label", "expect needs FIELD VALUE"},
+        {"wait 0.1\nexpect Door:Probe.frames >1000", ":2: expect Door:Probe.frames >1000: Door:Probe.frames is "},
+        {"wait-until Door:Probe.frames <0 0.2", "not <0 after 0.2 s"},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.script);
