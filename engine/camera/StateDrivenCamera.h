@@ -32,15 +32,11 @@ public:
     int ChildCount() const { return static_cast<int>(children_.size()); }
     /// Child in child order; null for a gone one.
     const VirtualCamera* Child(int index) const;
-    const std::string& ChildState(int index) const { return children_.at(static_cast<std::size_t>(index)).state; }
 
     /// Advances the running blend by dt seconds, makes the child bound to the state live (the
     /// first enabled one in child order; the live child stays when none is bound) and
     /// computes the output. The first live child is cut to, not blended.
     void Update(std::string_view currentStateName, float dt);
-    /// Ends any blend: the output jumps to the live child at the next update.
-    void CancelBlend() { blending_ = false; }
-
     /// The blended pose for the output camera to copy.
     const CameraPose& Output() const { return output_; }
     /// Null before the first update, and once the live child is gone.
@@ -49,8 +45,6 @@ public:
     bool IsBlending() const { return blending_; }
     /// Fraction of the running blend's time gone, 0..1; 1 when not blending.
     float BlendProgress() const;
-    /// The blend in progress (meaningful while IsBlending).
-    const BlendDefinition& ActiveBlend() const { return blend_; }
 
     CustomBlends customBlends;
     BlendDefinition defaultBlend;  ///< EaseInOut over 2 s

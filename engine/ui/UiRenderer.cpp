@@ -157,16 +157,7 @@ UiRenderer::~UiRenderer() = default;
 void UiRenderer::DrawOverlays(Vec2 screenSize, const std::shared_ptr<RenderTarget>& target) {
     Canvas::SetScreenSize(screenSize);
     for (Canvas* c : Canvas::RootCanvases())
-        if (!c->renderCamera()) Draw(*c, screenSize, target);
-}
-
-void UiRenderer::DrawCameraCanvases(const Camera2D& camera, Vec2 screenSize) {
-    for (Canvas* c : Canvas::RootCanvases())
-        if (c->renderCamera() == &camera) Draw(*c, screenSize, nullptr);
-}
-
-void UiRenderer::DrawCanvas(Canvas& canvas, Vec2 screenSize, const std::shared_ptr<RenderTarget>& target) {
-    Draw(canvas, screenSize, target);
+        if (!c->renderCamera()) DrawOverlay(*c, screenSize, target);
 }
 
 void UiRenderer::Paint(Canvas& canvas, Vec2 screenSize) {
@@ -195,15 +186,10 @@ void UiRenderer::Paint(Canvas& canvas, Vec2 screenSize) {
     keep_ = painter.TakeTextures();
 }
 
-void UiRenderer::Draw(Canvas& canvas, Vec2 screenSize, const std::shared_ptr<RenderTarget>& target) {
+void UiRenderer::DrawOverlay(Canvas& canvas, Vec2 screenSize, const std::shared_ptr<RenderTarget>& target) {
     Paint(canvas, screenSize);
     Camera2D cam;
     cam.targetTexture = target;
-    if (Camera2D* rc = canvas.renderCamera()) {
-        if (!rc->enabled) return;
-        cam.targetTexture = rc->targetTexture;
-        cam.rect = rc->rect;
-    }
     cam.SetScreenSize(static_cast<int>(screenSize.x), static_cast<int>(screenSize.y));
     const Vec2 size = canvas.pixelSize();
     cam.orthographicSize = size.y / 2;

@@ -35,23 +35,20 @@ public:
 
     /// Every overlay canvas, bottom first, into `target` (null: the screen) of `screenSize` pixels.
     void DrawOverlays(Vec2 screenSize, const std::shared_ptr<RenderTarget>& target = nullptr);
-    /// The camera canvases rendered by `camera`, over its output as it stands.
-    void DrawCameraCanvases(const Camera2D& camera, Vec2 screenSize);
-    /// One canvas (laid out again first); camera canvases use their camera's output and ignore `target`.
-    void DrawCanvas(Canvas& canvas, Vec2 screenSize, const std::shared_ptr<RenderTarget>& target = nullptr);
     /// The quads of the camera canvases `camera` renders, placed on its view in world units with
     /// their canvas's sorting layer and order, for the camera to draw among its sprites. The
     /// quads' textures live until the next call.
     void AppendCameraCanvases(const Camera2D& camera, Vec2 screenSize, DrawList& out);
 
-    /// Quads and draw calls of the last canvas drawn.
+    /// Quads and draw calls of the last overlay drawn.
     const SpriteBatcher::Stats& LastStats() const { return batcher_.LastStats(); }
     TextRenderer& text() { return text_; }
 
 private:
     /// Lays the canvas out and fills list_ with its quads in canvas pixels.
     void Paint(Canvas& canvas, Vec2 screenSize);
-    void Draw(Canvas& canvas, Vec2 screenSize, const std::shared_ptr<RenderTarget>& target);
+    /// Draws an overlay canvas through a pixel camera, over what `target` (null: the screen) holds.
+    void DrawOverlay(Canvas& canvas, Vec2 screenSize, const std::shared_ptr<RenderTarget>& target);
 
     RenderDevice& device_;
     SpriteBatcher batcher_;

@@ -12,6 +12,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/SortingLayers.h"
+#include "engine/render/SpriteBatcher.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/DevOverlay.h"
@@ -368,13 +369,20 @@ TEST_F(CanvasRenderTest, CameraCanvasCoversItsCamerasViewport) {
     UiRenderer ui(*device_);
     ui.DrawOverlays({1280, 720});  // not an overlay: draws nothing of it
     EXPECT_EQ(ui.LastStats().sprites, 0);
-    ui.DrawCameraCanvases(holder->camera, {1280, 720});
+    // Drawn as the render system draws it: its quads among the camera's sprites, by the camera.
+    {
+        DrawList drawn;
+        ui.AppendCameraCanvases(holder->camera, {1280, 720}, drawn);
+        holder->camera.SetScreenSize(1280, 720);
+        SpriteBatcher batcher(*device_);
+        batcher.Render(holder->camera, drawn);
+    }
     const engine::Image img = holder->camera.targetTexture->ReadPixels();
     EXPECT_EQ(img.At(650, 50), Px(kFill));
     EXPECT_EQ(img.At(1275, 715), Px(kEdge));
     EXPECT_NE(img.At(50, 50), Px(kFill));
-    // For its camera to draw among its sprites: on the camera's view in world units, with the
-    // canvas's sort keys. The view here is 6 high and 6 x 640/720 wide around (10, 5).
+    // On the camera's view in world units, with the canvas's sort keys. The view here is 6 high
+    // and 6 x 640/720 wide around (10, 5).
     holder->camera.position = {10, 5, -10};
     holder->camera.orthographicSize = 3;
     canvas->sortingLayerName = "inventory";
