@@ -4,7 +4,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <functional>
 
 namespace engine {
@@ -23,17 +25,39 @@ std::string Shortest(double v, const std::function<bool(double)>& same) {
 
 }  // namespace
 
-void InputRecorder::Capture(const InputState& state) {
-    if (!start_) start_ = state.Frame();
-    if (state.Frame() != lastFrame_) lastCount_ = 0;
-    lastFrame_ = state.Frame();
+void InputRecorder::Capture(const InputState& state, double seconds) {
+    const bool newFrame = !start_ || state.Frame() != lastRealFrame_;
+    if (newFrame) {
+        std::uint64_t frame = state.Frame();
+        if (!start_) {
+            start_ = frame;
+            startSeconds_ = seconds;
+        } else if (seconds >= 0 && startSeconds_ >= 0) {
+            // A replay steps fixed frames: each live frame goes where its time falls among them,
+            // so a session played below 60 frames a second replays at the same moments.
+            long long steps = std::llround((seconds - startSeconds_) / viewport_.frameSeconds);
+            frame = std::max(lastFrame_, *start_ + static_cast<std::uint64_t>(std::max(0LL, steps)));
+        }
+        lastRealFrame_ = state.Frame();
+        lastFrame_ = frame;
+        lastCount_ = 0;
+    }
     const auto& actions = state.FrameActions();
-    for (std::size_t i = lastCount_; i < actions.size(); ++i) log_.push_back({state.Frame(), actions[i]});
+    if (lastCount_ < actions.size()) {
+        // Faster than the replay's frames: input of two live frames still gets a frame each.
+        if (!log_.empty() && loggedRealFrame_ != state.Frame() && log_.back().frame >= lastFrame_)
+            lastFrame_ = log_.back().frame + 1;
+        loggedRealFrame_ = state.Frame();
+    }
+    for (std::size_t i = lastCount_; i < actions.size(); ++i) log_.push_back({lastFrame_, actions[i]});
     lastCount_ = actions.size();
 }
 
 void InputRecorder::Clear() {
     start_.reset();
+    startSeconds_ = -1;
+    lastRealFrame_ = 0;
+    loggedRealFrame_ = 0;
     lastFrame_ = 0;
     lastCount_ = 0;
     log_.clear();

@@ -4,7 +4,8 @@
 // / `rclick-at` for a press and release at one place, `key K [HOLD]`, `drag X1 Y1 X2 Y2 S`
 // when the motion is the even motion drag replays, and the one-action lines (`pointer`,
 // `mouse-down`, `mouse-up`, `key-down`, `key-up`, `wheel`, `touch-*`) for anything else.
-// Numbers are the shortest that give back the same pixels and frames.
+// Numbers are the shortest that give back the same pixels and frames. Live sessions are
+// recorded in real (unscaled) time, whatever their frame rate.
 
 #include "engine/input/InputAction.h"
 #include "engine/input/InputScript.h"
@@ -24,8 +25,10 @@ public:
 
     /// Stores the state's actions of its current frame; call once per frame after every source
     /// has applied (calling again in the same frame adds only the newer actions). The frame
-    /// of the first call is where the script starts.
-    void Capture(const InputState& state);
+    /// of the first call is where the script starts. With `seconds` (the unscaled time the
+    /// engine has run) the waits are that time, counted in the viewport's fixed frames, so a
+    /// live session at any frame rate replays at the same moments; without, one frame is one.
+    void Capture(const InputState& state, double seconds = -1);
     std::vector<std::string> Lines() const;
     /// The lines, each ending with '\n'.
     std::string Text() const;
@@ -40,7 +43,10 @@ private:
 
     InputViewport viewport_;
     std::optional<std::uint64_t> start_;
-    std::uint64_t lastFrame_ = 0;
+    double startSeconds_ = -1;
+    std::uint64_t lastRealFrame_ = 0;
+    std::uint64_t loggedRealFrame_ = 0;
+    std::uint64_t lastFrame_ = 0;  ///< in replay frames
     std::size_t lastCount_ = 0;
     std::vector<Entry> log_;
 };

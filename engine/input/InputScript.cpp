@@ -119,7 +119,7 @@ InputParse ParseInputCommand(std::string_view line, const InputViewport& vp) {
     auto hold = [&](std::size_t at) -> std::optional<int> {
         if (argc < at) return 1;
         auto s = Number(w[at]);
-        if (!s || *s < 0) return std::nullopt;
+        if (!s || *s < 0 || *s > kMaxScriptSeconds) return std::nullopt;
         return std::max(1, vp.SecondsToFrames(*s));
     };
     auto key = [&]() { return argc >= 1 ? NameToKey(w[1]) : Key::None; };
@@ -127,7 +127,7 @@ InputParse ParseInputCommand(std::string_view line, const InputViewport& vp) {
     out.status = InputParseStatus::Ok;
     if (cmd == "wait") {
         auto v = numbers(1, 1);
-        if (argc != 1 || v.empty() || v[0] < 0) return bad("expects seconds");
+        if (argc != 1 || v.empty() || v[0] < 0 || v[0] > kMaxScriptSeconds) return bad("expects seconds from 0 to 3600");
         out.command.frames = vp.SecondsToFrames(v[0]);
     } else if (cmd == "pointer") {
         auto v = numbers(1, 2);
@@ -172,10 +172,12 @@ InputParse ParseInputCommand(std::string_view line, const InputViewport& vp) {
     } else if (cmd == "drag") {
         auto v = numbers(1, 5);
         if (argc != 5 || v.empty() || v[4] < 0) return bad("expects X1 Y1 X2 Y2 S");
+        if (v[4] > kMaxGestureSeconds) return bad("lasts at most 60 s");
         out.command = MakeDrag(point(v, 0), point(v, 2), vp.SecondsToFrames(v[4]));
     } else if (cmd == "pinch") {
         auto v = numbers(1, 5);
         if (argc != 5 || v.empty() || v[4] < 0) return bad("expects X Y FROM TO S");
+        if (v[4] > kMaxGestureSeconds) return bad("lasts at most 60 s");
         auto px = [&](double d) { return static_cast<float>(d * vp.width); };
         out.command = MakePinch(point(v, 0), px(v[2]), px(v[3]), vp.SecondsToFrames(v[4]));
     } else {

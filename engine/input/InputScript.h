@@ -26,6 +26,12 @@
 
 namespace engine {
 
+/// The longest wait, hold or time-out a script line may ask for (an hour of game time): past
+/// it a line is a typo that would hang the run.
+inline constexpr double kMaxScriptSeconds = 3600;
+/// The longest drag or pinch: each of its frames is an action kept in memory.
+inline constexpr double kMaxGestureSeconds = 60;
+
 struct InputViewport {
     int width = 1280;                   ///< screen pixels
     int height = 720;

@@ -45,7 +45,7 @@ void InputSystem::RunFrame() {
     state_.BeginFrame();
     if (pump_) pump_(state_);
     scripted_.ApplyDue(state_);
-    if (recorder_) recorder_->Capture(state_);
+    if (recorder_) recorder_->Capture(state_, engine_.clock().unscaledTime());
 }
 
 InputSystem& InstallInputSystem(Engine& engine) {

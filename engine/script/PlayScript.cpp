@@ -1,6 +1,7 @@
 #include "engine/script/PlayScript.h"
 
 #include "engine/content/Json.h"
+#include "engine/input/InputScript.h"
 #include "engine/log/Log.h"
 #include "engine/persist/DataFolder.h"
 #include "engine/persist/Files.h"
@@ -8,6 +9,7 @@
 #include "engine/reflect/Reflection.h"
 #include "engine/runtime/Engine.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
@@ -100,10 +102,12 @@ bool PlayScriptRunner::LoadFile(const std::string& path, std::string& error) {
 void PlayScriptRunner::LoadText(const std::string& text, std::string name) {
     name_ = std::move(name);
     lines_.clear();
-    Append(text, name_, 0);
+    Append(text, name_, {});
 }
 
-void PlayScriptRunner::Append(const std::string& text, const std::string& file, int depth) {
+void PlayScriptRunner::Append(const std::string& text, const std::string& file, std::vector<std::string> chain) {
+    std::error_code ec;
+    chain.push_back(std::filesystem::weakly_canonical(file, ec).string());
     std::istringstream in(text);
     std::string raw;
     int n = 0;
@@ -124,17 +128,26 @@ void PlayScriptRunner::Append(const std::string& text, const std::string& file, 
             lines_.push_back({file, n, raw, {}, "include needs one file"});
             continue;
         }
-        if (depth >= 8) {
+        std::filesystem::path target = std::filesystem::path(file).parent_path() / words[1];
+        std::string canonical = std::filesystem::weakly_canonical(target, ec).string();
+        if (std::find(chain.begin(), chain.end(), canonical) != chain.end()) {
+            // Played out, a cycle would repeat its lines until the depth limit.
+            std::string cycle;
+            for (auto it = std::find(chain.begin(), chain.end(), canonical); it != chain.end(); ++it)
+                cycle += std::filesystem::path(*it).filename().string() + " -> ";
+            lines_.push_back({file, n, raw, {}, "include cycle: " + cycle + target.filename().string()});
+            continue;
+        }
+        if (chain.size() > 8) {
             lines_.push_back({file, n, raw, {}, "includes nested deeper than 8"});
             continue;
         }
-        std::filesystem::path target = std::filesystem::path(file).parent_path() / words[1];
         auto included = Files::ReadText(target.string());
         if (!included.text) {
             lines_.push_back({file, n, raw, {}, target.string() + ": " + included.error});
             continue;
         }
-        Append(*included.text, target.string(), depth + 1);
+        Append(*included.text, target.string(), chain);
     }
 }
 
@@ -255,8 +268,16 @@ bool ScriptCall::Need(std::size_t n) {
 
 float ScriptCall::Number(std::size_t i, float fallback) const {
     float v = fallback;
-    if (args.size() > i && !ParseFloat(args[i], v)) v = fallback;
+    if (args.size() > i && (!ParseFloat(args[i], v) || !std::isfinite(v))) v = fallback;
     return v;
+}
+
+bool ScriptCall::Seconds(std::size_t i, float fallback, float& out) {
+    out = fallback;
+    if (args.size() <= i) return true;
+    if (!ParseFloat(args[i], out) || !std::isfinite(out) || out < 0 || out > kMaxScriptSeconds)
+        return Fail(args[0] + " needs seconds from 0 to " + Value(kMaxScriptSeconds).ToString() + ", not '" + args[i] + "'");
+    return true;
 }
 
 void PlayScriptRunner::AddCommand(const std::string& name, std::string usage, ScriptCommand command) {
@@ -321,8 +342,7 @@ bool PlayScriptRunner::Input(ScriptCall& call) {
 
 bool PlayScriptRunner::Wait(ScriptCall& call) {
     float s = 0;
-    if (!call.Need(1)) return false;
-    if (!ParseFloat(call.args[1], s)) return call.Fail("wait needs seconds");
+    if (!call.Need(1) || !call.Seconds(1, 0, s)) return false;
     StepFrames(static_cast<int>(std::lround(s / kFrame)));
     return true;
 }
@@ -330,7 +350,8 @@ bool PlayScriptRunner::Wait(ScriptCall& call) {
 bool PlayScriptRunner::WaitLog(ScriptCall& call) {
     if (!call.Need(1)) return false;
     const auto& a = call.args;
-    float s = call.Number(2, 60);
+    float s = 0;
+    if (!call.Seconds(2, 60, s)) return false;
     std::uint64_t from = std::max(expectMark_, waitMark_);
     std::uint64_t seq = 0;
     if (!PlayUntil([&] { return FindLog(a[1], from, &seq); }, s))
@@ -342,7 +363,8 @@ bool PlayScriptRunner::WaitLog(ScriptCall& call) {
 bool PlayScriptRunner::WaitUntil(ScriptCall& call) {
     if (!call.Need(2)) return false;
     const auto& a = call.args;
-    float s = call.Number(3, 60);
+    float s = 0;
+    if (!call.Seconds(3, 60, s)) return false;
     std::string last, err;
     bool ok = PlayUntil([&] {
         auto v = ReadField(engine_, a[1], err);
@@ -356,7 +378,8 @@ bool PlayScriptRunner::WaitUntil(ScriptCall& call) {
 bool PlayScriptRunner::WaitScene(ScriptCall& call) {
     if (!call.Need(1)) return false;
     const auto& a = call.args;
-    float s = call.Number(2, 60);
+    float s = 0;
+    if (!call.Seconds(2, 60, s)) return false;
     if (!PlayUntil([&] { return engine_.scenes().activeSceneName() == a[1]; }, s))
         return call.Fail("the active scene is still " + engine_.scenes().activeSceneName() + " after " + Value(s).ToString() + " s");
     return true;
@@ -402,7 +425,7 @@ bool PlayScriptRunner::ExpectElapsed(ScriptCall& call) {
     float least = 0;
     if (!call.Need(2)) return false;
     const auto& a = call.args;
-    if (!ParseFloat(a[2], least)) return call.Fail("expect-elapsed needs seconds");
+    if (!call.Seconds(2, 0, least)) return false;
     auto mark = marks_.find(a[1]);
     if (mark == marks_.end()) return call.Fail("no mark named '" + a[1] + "'");
     float elapsed = engine_.clock().time() - mark->second;

@@ -54,8 +54,11 @@ struct ScriptCall {
     }
     /// True when the line has at least `n` arguments after the command; otherwise the error names its usage.
     bool Need(std::size_t n);
-    /// Argument `i` as a number, `fallback` when it is absent or not a number.
+    /// Argument `i` as a number, `fallback` when it is absent or not a finite number.
     float Number(std::size_t i, float fallback) const;
+    /// Argument `i` as seconds (0 to kMaxScriptSeconds), `fallback` when absent; false with the
+    /// error set when it is there but negative, not finite or longer (it would pass at once or hang).
+    bool Seconds(std::size_t i, float fallback, float& out);
 };
 
 /// A command's handler: true when the line held, false with `call.error` set.
@@ -119,7 +122,8 @@ private:
         std::string usage;
         ScriptCommand run;
     };
-    void Append(const std::string& text, const std::string& file, int depth);
+    /// `chain`: the files including this one, outermost first (an include of one of them is a cycle).
+    void Append(const std::string& text, const std::string& file, std::vector<std::string> chain);
     bool Execute(const Line& line, std::string& error);
     void AddBuiltInCommands();
     bool FindLog(const std::string& text, std::uint64_t after, std::uint64_t* foundSeq = nullptr) const;

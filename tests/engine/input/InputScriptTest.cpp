@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -52,7 +53,11 @@ TEST(InputScript, ParsesLinesIntoTimedActions) {
 
 TEST(InputScript, RefusesMalformedLinesAndPassesOthersOn) {
     const char* malformed[] = {"wait", "wait -1", "wait soon", "key Spacebar", "key", "mouse-down 3",
-                               "click-at 0.5", "drag 0 0 1 1", "touch-up", "pointer 1 2 3", "key-down A B"};
+                               "click-at 0.5", "drag 0 0 1 1", "touch-up", "pointer 1 2 3", "key-down A B",
+                               // not finite, or long enough to hang the run or fill the memory
+                               "wait nan", "wait inf", "wait 3601", "key Space 1e9", "click-at 0.5 0.5 nan",
+                               "drag 0 0 1 1 1e9", "drag 0 0 1 1 61", "pinch 0.5 0.5 0.1 0.2 1e12",
+                               "drag nan 0 1 1 1", "pinch 0.5 0.5 inf 0.2 1"};
     for (const char* line : malformed) {
         SCOPED_TRACE(line);
         EXPECT_EQ(ParseInputCommand(line, kViewport).status, InputParseStatus::Malformed);
@@ -164,6 +169,38 @@ TEST(InputRecorder, StartsAtTheFirstCapturedFrame) {
     recorder.Capture(live);
     recorder.Capture(live);  // a second capture in one frame adds nothing
     EXPECT_EQ(recorder.Text(), "wait 0.02\nkey-down P\n");
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// A live session is recorded in its own time, whatever its frame rate: at 20 frames a second
+// a click one second in is replayed one second in (60 fixed frames), not after 20 frames.
+TEST(InputRecorder, LiveSessionsAreRecordedInRealTime) {
+    struct Case { const char* name; double dt; const char* text; };
+    const Case cases[] = {
+        {"20 fps", 0.05, "wait 1\nclick-at 0.5 0.5 0.05\nwait 0.95\n"},
+        {"60 fps", 1.0 / 60, "wait 1\nclick-at 0.5 0.5\nwait 0.98\n"},
+        // Faster than the replay's frames: the press and the release still get a frame each.
+        {"144 fps", 1.0 / 144, "wait 1\nclick-at 0.5 0.5\nwait 0.98\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        InputState live;
+        InputRecorder recorder(kViewport);
+        const int frames = static_cast<int>(std::lround(2.0 / c.dt));
+        const int press = static_cast<int>(std::lround(1.0 / c.dt));
+        for (int f = 0; f <= frames; ++f) {
+            live.BeginFrame();
+            if (f == press) live.Apply(InputAction::PointerMove({960, 540})), live.Apply(InputAction::MouseDown(0));
+            if (f == press + 1) live.Apply(InputAction::PointerMove({960, 540})), live.Apply(InputAction::MouseUp(0));
+            recorder.Capture(live, f * c.dt);
+        }
+        EXPECT_EQ(recorder.Text(), c.text);
+    }
 }
 
 }  // namespace

@@ -90,6 +90,15 @@ TEST_F(PlayScriptTest, FailuresNameTheLineAndStopTheScript) {
         {"expect Door:Probe.label", "expect needs FIELD VALUE"},
         {"wait 0.1\nexpect Door:Probe.frames >1000", ":2: expect Door:Probe.frames >1000: Door:Probe.frames is "},
         {"wait-until Door:Probe.frames <0 0.2", "not <0 after 0.2 s"},
+        // Times that would pass at once, be undefined or hang the run are refused, naming the line.
+        {"wait 0\nwait -1", ":2: wait -1: wait needs seconds from 0 to 3600, not '-1'"},
+        {"wait nan", ":1: wait nan: wait needs seconds"},
+        {"wait inf", "wait needs seconds from 0 to 3600, not 'inf'"},
+        {"wait 1e30", "wait needs seconds from 0 to 3600"},
+        {"wait-log \"x\" -5", "wait-log needs seconds from 0 to 3600, not '-5'"},
+        {"wait-until Door:Probe.frames 90 nan", "wait-until needs seconds"},
+        {"wait-scene Other infinity", "wait-scene needs seconds"},
+        {"mark a\nexpect-elapsed a nan", ":2: expect-elapsed a nan: expect-elapsed needs seconds"},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.script);
@@ -123,7 +132,9 @@ TEST_F(PlayScriptTest, AddedCommandsPlayLikeTheBuiltInOnes) {
         EXPECT_TRUE(r.HasCommand("advance") && r.HasCommand("wait"));
         r.LoadText(c.script);
         EXPECT_EQ(r.Run(), c.status) << LastError();
-        if (c.needle) EXPECT_NE(LastError().find(c.needle), std::string::npos) << LastError();
+        if (c.needle) {
+            EXPECT_NE(LastError().find(c.needle), std::string::npos) << LastError();
+        }
     }
 }
 
@@ -157,6 +168,19 @@ TEST_F(PlayScriptTest, IncludedLinesPlayInPlaceAndFailUnderTheirOwnFile) {
     Log::ClearRecord();
     EXPECT_EQ(play("missing.play"), 1);
     EXPECT_NE(LastError().find("missing.play:1: include parts/nothing.play"), std::string::npos) << LastError();
+    // A cycle is named as one, at once, not played until a depth limit.
+    write(dir / "loop.play", "wait 0\ninclude parts/a.play\n");
+    write(dir / "parts" / "a.play", "include b.play\n");
+    write(dir / "parts" / "b.play", "wait 0\ninclude ../parts/a.play\n");
+    Log::ClearRecord();
+    EXPECT_EQ(play("loop.play"), 1);
+    EXPECT_NE(LastError().find("b.play:2: include ../parts/a.play: include cycle: a.play -> b.play -> a.play"),
+              std::string::npos)
+        << LastError();
+    write(dir / "self.play", "include self.play\n");
+    Log::ClearRecord();
+    EXPECT_EQ(play("self.play"), 1);
+    EXPECT_NE(LastError().find("include cycle: self.play -> self.play"), std::string::npos) << LastError();
     std::filesystem::remove_all(dir);
 }
 
