@@ -25,6 +25,19 @@
 #include "game/ui/UITransitionEffect.h"
 #include "game/ui/WindowModeUIDropDown.h"
 #include "game/ui/ZeriSketch.h"
+#include "game/core/LoadingProgressBarManager.h"
+#include "game/ui/CreditsRoll.h"
+#include "game/ui/CreditsRollList.h"
+#include "game/ui/FpsDisplay.h"
+#include "game/ui/LevelPickerButtons.h"
+#include "game/ui/PrivacyPolicy.h"
+#include "game/ui/ResetScene.h"
+#include "game/ui/SceneSwitcher.h"
+#include "game/ui/SceneTimeSkipper.h"
+#include "game/ui/ScrollCredit.h"
+#include "game/ui/SelectScene.h"
+#include "game/ui/TermsAndConditions.h"
+#include "game/world/ExtendedBehavior.h"
 
 namespace game {
 
@@ -58,6 +71,21 @@ void RegisterUi() {
     r.Component<SettingsManager>("SettingsManager");
     r.Component<ResolutionUIDropDown>("ResolutionUIDropDown");
     r.Component<WindowModeUIDropDown>("WindowModeUIDropDown");
+
+    // Credits, links and the development aids.
+    r.Record<CreditsSection>("CreditsSection");
+    r.Asset<CreditsRoll>("CreditsRoll");
+    r.Component<CreditsRollList>("CreditsRollList");
+    r.Component<ScrollCredit, ExtendedBehavior>("ScrollCredit");
+    r.Component<PrivacyPolicy>("PrivacyPolicy");
+    r.Component<TermsAndConditions>("TermsAndConditions");
+    r.Component<FpsDisplay>("FpsDisplay");
+    r.Component<SceneSwitcher>("SceneSwitcher");
+    r.Component<SceneTimeSkipper>("SceneTimeSkipper");
+    r.Component<ResetScene>("ResetScene");
+    r.Component<LoadingProgressBarManager>("LoadingProgressBarManager");
+    r.Component<SelectScene>("SelectScene");
+    r.Component<LevelPickerButtons>("LevelPickerButtons");
 }
 
 }  // namespace game
