@@ -3,7 +3,6 @@
 #include "engine/content/AssetDatabase.h"
 #include "engine/log/Log.h"
 #include "engine/object/World.h"
-#include "engine/physics/Layers.h"
 #include "engine/reflect/Reflector.h"
 #include "engine/ui/Text.h"
 #include "game/ui/CreditsRoll.h"
