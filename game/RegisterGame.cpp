@@ -8,6 +8,7 @@
 #include "game/levels/level4/RegisterLevel4.h"
 #include "game/presentation/RegisterPresentation.h"
 #include "game/ui/RegisterUi.h"
+#include "game/ui/UiScriptCommands.h"
 #include "game/world/ProjectLayers.h"
 #include "game/world/RegisterWorld.h"
 
@@ -28,8 +29,6 @@ void RegisterGame() {
     RegisterLevel4();
 }
 
-void AddScriptCommands(engine::PlayScriptRunner&) {
-    // Every command the game's scripts use so far is the engine's own.
-}
+void AddScriptCommands(engine::PlayScriptRunner& runner) { AddUiScriptCommands(runner); }
 
 }  // namespace game

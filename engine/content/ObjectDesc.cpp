@@ -35,6 +35,16 @@ void ShiftScopes(ObjectDesc& d, int by) {
     for (auto& ch : d.children) ShiftScopes(ch, by);
 }
 
+// Children written beside a template instance keep their file's own references (scope 0), but
+// a template instance among them now lies under one more template root: its fields look one
+// scope further down, or they would resolve against the outer instance.
+void ShiftNestedTemplateScopes(ObjectDesc& d) {
+    for (auto& c : d.components)
+        for (auto& f : c.fields)
+            if (f.scope > 0) f.scope += 1;
+    for (auto& ch : d.children) ShiftNestedTemplateScopes(ch);
+}
+
 void MergeInto(ObjectDesc& base, ObjectDesc&& over) {
     if (!over.name.empty()) base.name = std::move(over.name);
     if (over.active) base.active = over.active;
@@ -285,6 +295,7 @@ bool ParseObject(const Value& v, ObjectDesc& out, const std::string& file, const
             return error = where + ": " + (tErr.starts_with("params") ? "" : "template: ") + tErr, false;
         ShiftScopes(expanded, 1);
         expanded.templateRoot = true;
+        for (auto& ch : own.children) ShiftNestedTemplateScopes(ch);
         MergeInto(expanded, std::move(own));
         out = std::move(expanded);
         return true;

@@ -4,7 +4,8 @@
 // is pressed anywhere else. Choosing (or setting `value` to) a different option raises
 // onValueChanged; SetValueWithoutNotify selects quietly, so a list can be filled and set to
 // the current setting before its listener is added.
-// Authored: options, value, captionText, itemHeight, fontSize, onValueChanged (raised with the index).
+// Authored: options, value, captionText, itemHeight, fontSize, listColor, itemHighlightColor,
+// itemTextColor, onValueChanged (raised with the index).
 
 #include "engine/event/EventList.h"
 #include "engine/ui/Selectable.h"

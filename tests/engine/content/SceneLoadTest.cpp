@@ -88,6 +88,16 @@ TEST_F(SceneLoadTest, BuildsTreeWithReferencesTemplatesAndAssets) {
     EXPECT_EQ(scenes.BuildIndexOf("Other"), 1);
 }
 
+TEST_F(SceneLoadTest, ATemplateInstanceAmongAnotherInstancesChildrenResolvesInsideItself) {
+    ASSERT_TRUE(scenes.LoadSceneNow("NestedTemplates")) << Errors();
+    Probe* inner = ProbeAt("Shelf/Inner");
+    ASSERT_NE(inner, nullptr);
+    EXPECT_EQ(inner->other.Get(), ProbeAt("Shelf/Inner/Handle"));
+    EXPECT_EQ(ProbeAt("Shelf/Inner/Handle")->other.Get(), inner);
+    EXPECT_EQ(ProbeAt("Shelf")->other.Get(), ProbeAt("Shelf/Handle"));
+    EXPECT_EQ(ProbeAt("Shelf/Note")->other.Get(), ProbeAt("Room/Lamp")) << "what the scene writes resolves in the scene";
+}
+
 TEST_F(SceneLoadTest, BadContentFailsWithOneLineNamingFileObjectAndFieldAndKeepsTheScene) {
     ASSERT_TRUE(scenes.LoadSceneNow("Other"));
     struct Case { const char* scene; std::vector<std::string> needles; } cases[] = {
