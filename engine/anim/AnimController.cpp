@@ -241,11 +241,21 @@ private:
     void ClipEntry(const json& e, const std::string& where) {
         AnimClip clip;
         if (const json* f = Field(e, "file")) {
-            Only(e, where, {"file", "name", "path", "loop"});
+            Only(e, where, {"file", "name", "path", "loop", "length"});
             if (!f->is_string()) Fail(Join(where, "file"), "must be a string");
             clip = ClipFromFile(f->get<std::string>(), Join(where, "file"));
             clip.name = String(e, "name", where, &clip.name);
             clip.loop = Bool(e, "loop", where, clip.loop);
+            // A fade of the common kind over as long as this controller needs: keys and events stretch.
+            if (Field(e, "length")) {
+                float length = Number(e, "length", where, clip.length);
+                if (length <= 0 || clip.length <= 0) Fail(Join(where, "length"), "must be more than 0, on a clip longer than 0");
+                float k = length / clip.length;
+                for (auto& t : clip.tracks)
+                    for (auto& key : t.keys) key.time *= k;
+                for (auto& ev : clip.events) ev.time *= k;
+                clip.length = length;
+            }
             // Retargets a reusable clip (a fade, a shake) onto a child of the animated object.
             std::string prefix = String(e, "path", where, &kEmptyString);
             if (!prefix.empty())
@@ -434,9 +444,12 @@ private:
     }
 
     void State(const json& j, const std::string& where, const AnimLayer& layer, AnimState& s) {
-        Only(j, where, {"name", "clip", "speed", "loop", "behaviours", "transitions"});
+        Only(j, where, {"name", "clip", "pose", "speed", "loop", "behaviours", "transitions"});
         std::string clip = String(j, "clip", where, &kEmptyString);
-        if (!clip.empty()) {
+        if (const json* pose = Field(j, "pose")) {
+            if (!clip.empty()) Fail(Join(where, "pose"), "give a clip or a pose, not both");
+            s.clip = PoseClip(*pose, s.name, Join(where, "pose"));
+        } else if (!clip.empty()) {
             for (std::size_t i = 0; i < controller_->clips.size(); ++i)
                 if (controller_->clips[i].name == clip) s.clip = static_cast<int>(i);
             if (s.clip < 0) Fail(Join(where, "clip"), "no clip named '" + clip + "'");
@@ -449,6 +462,47 @@ private:
         const json& transitions = Array(j, "transitions", where);
         for (std::size_t i = 0; i < transitions.size(); ++i)
             s.transitions.push_back(Transition(transitions[i], Index(Join(where, "transitions"), i), layer, false));
+    }
+
+    // A state that holds one pose: a looping one-second clip named after the state, one key per
+    // property of the animated object. A value's type is the one the property already has in this
+    // controller, else read from the value: a text is a sprite frame, a number a float, [x, y] a
+    // vec2, [x, y, z] a vec3, and a "color" property's list a colour.
+    int PoseClip(const json& pose, const std::string& stateName, const std::string& where) {
+        if (!pose.is_object() || pose.empty()) Fail(where, "must be {\"property\": value, ...}");
+        for (const auto& other : controller_->clips)
+            if (other.name == stateName) Fail(where, "a clip named '" + stateName + "' exists already; name the state or the clip otherwise");
+        AnimClip clip;
+        clip.name = stateName;
+        clip.length = 1;
+        clip.loop = true;
+        for (auto it = pose.begin(); it != pose.end(); ++it) {
+            if (it.key().starts_with("//")) continue;
+            std::string w = Join(where, it.key());
+            AnimTrack track;
+            track.property = it.key();
+            track.type = PoseType(it.key(), it.value(), w);
+            AnimKey key;
+            KeyValue(track.type, it.value(), key, w);
+            track.keys.push_back(std::move(key));
+            Bind(track, w);
+            clip.tracks.push_back(std::move(track));
+        }
+        controller_->clips.push_back(std::move(clip));
+        return static_cast<int>(controller_->clips.size()) - 1;
+    }
+
+    AnimValueType PoseType(const std::string& property, const json& v, const std::string& where) const {
+        for (const auto& b : controller_->bindings)
+            if (b.path.empty() && b.property == property) return b.type;
+        bool colour = property == "color" || property.ends_with(".color");
+        if (v.is_string()) return AnimValueType::Sprite;
+        if (v.is_boolean()) return AnimValueType::Bool;
+        if (v.is_number()) return AnimValueType::Float;
+        if (v.is_array() && colour) return AnimValueType::Color;
+        if (v.is_array() && v.size() == 2) return AnimValueType::Vec2;
+        if (v.is_array() && v.size() == 3) return AnimValueType::Vec3;
+        Fail(where, "cannot tell the value's type; write a clip with a typed track");
     }
 
     void Behaviour(const json& b, const std::string& where, AnimState& s) {

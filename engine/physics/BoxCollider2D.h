@@ -1,6 +1,6 @@
 #pragma once
 // A box collider: `size` (full width and height) around `offset`, scaled by the object's world
-// scale. Without an authored size it takes, when first enabled, the box of the object's sprite
+// scale. Without an authored size it takes, when created, the box of the object's sprite
 // (through the source the render module installs), else 1 x 1. Authored: size, offset, isTrigger.
 
 #include "engine/physics/Collider2D.h"
@@ -20,7 +20,7 @@ public:
     /// Installed once by the module that draws objects.
     static void SetDefaultBoxSource(DefaultBoxSource source);
 
-    void OnEnabled() override;
+    void OnCreated() override;
     static void Reflect(Reflector<BoxCollider2D>& r);
 
 private:

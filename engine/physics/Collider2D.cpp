@@ -82,14 +82,14 @@ void BoxCollider2D::size(Vec2 s) {
     ShapeChanged();
 }
 
-void BoxCollider2D::OnEnabled() {
+void BoxCollider2D::OnCreated() {
     Vec2 box, centre;
     if (!sizeSet_ && defaultBoxSource && defaultBoxSource(gameObject(), box, centre)) {
         size_ = box;
         if (offset() == Vec2{}) offset(centre);
+        ShapeChanged();
     }
     sizeSet_ = true;
-    Collider2D::OnEnabled();
 }
 
 void BoxCollider2D::Reflect(Reflector<BoxCollider2D>& r) {
@@ -107,7 +107,18 @@ void CircleCollider2D::Reflect(Reflector<CircleCollider2D>& r) {
 
 void PolygonCollider2D::points(const std::vector<Vec2>& p) {
     points_ = p;
+    pointsSet_ = true;
     ShapeChanged();
+}
+
+void PolygonCollider2D::OnCreated() {
+    Vec2 box, c;
+    if (!pointsSet_ && defaultBoxSource && defaultBoxSource(gameObject(), box, c)) {
+        Vec2 h{box.x / 2, box.y / 2};
+        points_ = {{c.x - h.x, c.y - h.y}, {c.x + h.x, c.y - h.y}, {c.x + h.x, c.y + h.y}, {c.x - h.x, c.y + h.y}};
+        ShapeChanged();
+    }
+    pointsSet_ = true;
 }
 
 void PolygonCollider2D::Reflect(Reflector<PolygonCollider2D>& r) {

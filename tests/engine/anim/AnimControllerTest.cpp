@@ -71,6 +71,16 @@ TEST_F(AnimControllerLoad, ErrorsNameTheFileAndTheField) {
         {R"({"states": [{"name": "A"}, )", "door.json: not valid JSON"},
         {R"({"clips": [{"file": "common/NoSuch.clip.json"}], "states": [{"name": "A"}]})",
          "door.json: clips[0].file: cannot read clip file"},
+        {R"({"clips": [{"name": "A", "length": 1}], "states": [{"name": "A", "pose": {"sprite": "x"}}]})",
+         "door.json: states[0].pose: a clip named 'A' exists already"},
+        {R"({"clips": [{"name": "C", "length": 1}], "states": [{"name": "A", "clip": "C", "pose": {"sprite": "x"}}]})",
+         "states[0].pose: give a clip or a pose, not both"},
+        {R"({"states": [{"name": "A", "pose": {"scale": [1, 2, 3, 4, 5]}}]})", "states[0].pose.scale: cannot tell"},
+        {R"({"clips": [{"name": "C", "tracks": [{"property": "p", "type": "vec3", "keys": [[0, [0, 0, 0]]]}]}],
+             "states": [{"name": "A", "pose": {"p": 2}}]})",
+         "states[0].pose.p: value must be [x, y] or [x, y, z]"},
+        {R"({"clips": [{"file": "common/FadeIn.clip.json", "length": 0}], "states": [{"name": "A"}]})",
+         "clips[0].length: must be more than 0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.json);
@@ -98,6 +108,42 @@ TEST_F(AnimControllerLoad, ClipsKeepAuthoredOrderAndFilesCanBeRetargeted) {
     EXPECT_FLOAT_EQ(c->clips[2].length, 0.75f);
     EXPECT_EQ(c->FindClip("IconPop"), &c->clips[1]);
     EXPECT_EQ(c->name, "test");  // from the file name without its extensions
+}
+
+TEST_F(AnimControllerLoad, PosesAreOneSecondLoopsAfterTheWrittenClipsAndFileClipsStretch) {
+    auto c = test::Controller(R"({
+        "clips": [{"file": "common/FadeIn.clip.json", "name": "Appear", "length": 2},
+                  {"name": "Move", "tracks": [{"property": "position", "type": "vec3", "keys": [[0, [0, 0, 0]], [1, [1, 0, 0]]]}]}],
+        "states": [
+            {"name": "Hidden", "pose": {"color.a": 0, "position": [2, 3]}},
+            {"name": "Appearing", "clip": "Appear"},
+            {"name": "Open", "pose": {"sprite": "door_open", "BoxCollider2D.size": [2.4, 1], "Glow.color": [1, 0.8, 0.2]}}]})");
+    ASSERT_TRUE(c);
+    ASSERT_EQ(c->clips.size(), 4u);
+    EXPECT_EQ(c->clips[0].name, "Appear") << "the first clip stays the first written one";
+    EXPECT_FLOAT_EQ(c->clips[0].length, 2.f);
+    EXPECT_FLOAT_EQ(c->clips[0].tracks[0].keys.back().time, 2.f);
+    const AnimClip& hidden = c->clips[2];
+    EXPECT_EQ(hidden.name, "Hidden");
+    EXPECT_TRUE(hidden.loop);
+    EXPECT_FLOAT_EQ(hidden.length, 1.f);
+    ASSERT_EQ(hidden.tracks.size(), 2u);
+    for (auto& t : hidden.tracks)
+        EXPECT_EQ(t.type, t.property == "position" ? AnimValueType::Vec3 : AnimValueType::Float)
+            << t.property << ": a number is a float; 'position' keeps the type of the clip before";
+    const AnimClip& open = c->clips[3];
+    auto track = [&](const char* property) -> const AnimTrack& {
+        for (auto& t : open.tracks)
+            if (t.property == property) return t;
+        ADD_FAILURE() << "no track of " << property;
+        return open.tracks.front();
+    };
+    EXPECT_EQ(track("sprite").type, AnimValueType::Sprite);
+    EXPECT_EQ(track("sprite").keys[0].text, "door_open");
+    EXPECT_EQ(track("BoxCollider2D.size").type, AnimValueType::Vec2);
+    EXPECT_EQ(track("Glow.color").type, AnimValueType::Color);
+    EXPECT_EQ(c->layers[0].states[2].clip, 3);
+    EXPECT_TRUE(c->layers[0].states[0].loop);
 }
 
 TEST_F(AnimControllerLoad, BehaviourFieldsAreApplied) {

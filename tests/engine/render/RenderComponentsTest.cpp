@@ -10,6 +10,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/PolygonCollider2D.h"
 #include "engine/reflect/Reflection.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/Camera.h"
@@ -275,6 +276,23 @@ TEST_F(RenderComponents, ABoxColliderWithoutASizeCoversItsSprite) {
         EXPECT_NEAR(box->offset().x, c.offset.x, 1e-4f);
         EXPECT_NEAR(box->offset().y, c.offset.y, 1e-4f);
     }
+    // A polygon without points outlines the same box; one with points keeps them.
+    Value v;
+    ObjectDesc desc;
+    std::string error;
+    ASSERT_TRUE(ParseJson(R"({"name": "P", "children": [
+        {"name": "Outlined", "components": [{"type": "SpriteRenderer", "sprite": "art/common/cat_sit"},
+                                            {"type": "PolygonCollider2D", "enabled": false}]},
+        {"name": "Drawn", "components": [{"type": "SpriteRenderer", "sprite": "art/common/cat_sit"},
+                                         {"type": "PolygonCollider2D", "points": [[0, 0], [1, 0], [0, 1]]}]}]})",
+                          v, error) &&
+                ParseObjectDesc(v, desc, "test.json", "", error))
+        << error;
+    GameObject* go = SceneBuilder::Instantiate(engine->world(), desc, nullptr, error);
+    ASSERT_NE(go, nullptr) << error;
+    EXPECT_EQ(go->FindChild("Outlined")->GetComponent<PolygonCollider2D>()->points(),
+              (std::vector<Vec2>{{-0.9f, -1}, {0.9f, -1}, {0.9f, 1}, {-0.9f, 1}}));
+    EXPECT_EQ(go->FindChild("Drawn")->GetComponent<PolygonCollider2D>()->points().size(), 3u);
 }
 
 TEST_F(RenderComponents, AnAnimatedAlphaTrackFadesTheSprite) {
