@@ -20,6 +20,16 @@ void LogicMusic::OnDestroyed() {
     if (auto* e = endOfLevelEvent.Get()) e->RemoveListener(this, &LogicMusic::StopMusic);
 }
 
+void LogicMusic::OnEnabled() {
+    if (auto* e = sceneSwitchToCat.Get()) e->AddListener(this, &LogicMusic::ChangeMusicToCat);
+    if (auto* e = sceneSwitchToCrow.Get()) e->AddListener(this, &LogicMusic::ChangeMusicToCrow);
+}
+
+void LogicMusic::OnDisabled() {
+    if (auto* e = sceneSwitchToCat.Get()) e->RemoveListener(this, &LogicMusic::ChangeMusicToCat);
+    if (auto* e = sceneSwitchToCrow.Get()) e->RemoveListener(this, &LogicMusic::ChangeMusicToCrow);
+}
+
 void LogicMusic::ChangeMusicToCat() { SetWorldSwitch(0); }
 
 void LogicMusic::ChangeMusicToCrow() { SetWorldSwitch(1); }
@@ -38,6 +48,8 @@ void LogicMusic::SetWorldSwitch(float value) {
 
 void LogicMusic::Reflect(engine::Reflector<LogicMusic>& r) {
     r.Field("endOfLevelEvent", &LogicMusic::endOfLevelEvent)
+        .Field("sceneSwitchToCat", &LogicMusic::sceneSwitchToCat)
+        .Field("sceneSwitchToCrow", &LogicMusic::sceneSwitchToCrow)
         .Method("ChangeMusicToCat", &LogicMusic::ChangeMusicToCat)
         .Method("ChangeMusicToCrow", &LogicMusic::ChangeMusicToCrow)
         .Method("StopMusic", &LogicMusic::StopMusic);

@@ -9,7 +9,7 @@ namespace game {
 
 void CarriedItemActions::OnStarted() {
     RecordInitialState();
-    paperCollider = GetComponent<engine::Collider2D>();
+    if (!paperCollider) paperCollider = GetComponent<engine::Collider2D>();
 }
 
 void CarriedItemActions::RecordInitialState() {
@@ -29,10 +29,10 @@ void CarriedItemActions::OnAddToInventory() {
                      .SetAutoKill(false);
 }
 
-void CarriedItemActions::TravelTo(engine::Vec3 to, std::function<void()> arrived) {
+void CarriedItemActions::TravelTo(engine::Vec3 to, std::function<void()> arrived, float seconds) {
     engine::Cursor::visible(true);
     engine::Ref<CarriedItemActions> self(this);
-    engine::Tweens::Move(gameObject(), to, kMoveSeconds)
+    engine::Tweens::Move(gameObject(), to, seconds)
         .SetEase(engine::Ease::OutExpo)
         .OnComplete([self, to, arrived = std::move(arrived)] {
             // Exactly home, so that repeated trips never drift by rounding.
@@ -66,6 +66,18 @@ void CarriedItemActions::PlaceWithoutMove(engine::GameObject* hidden, const std:
     engine::Cursor::visible(true);
     if (hidden) hidden->SetActive(false);
     if (executeOnComplete) executeOnComplete();
+}
+
+void CarriedItemActions::PlaceHidden(engine::GameObject* target, engine::GameObject* hidden, std::function<void()> executeOnComplete) {
+    engine::Cursor::visible(true);
+    if (hidden) hidden->SetActive(false);
+    engine::Vec3 to = target ? target->transform().position() : transform().position();
+    // A tween is not stopped by deactivation, so the move still ends (and completes) out of sight.
+    engine::Tweens::Move(gameObject(), to, kMoveSeconds)
+        .SetEase(engine::Ease::OutExpo)
+        .OnComplete([done = std::move(executeOnComplete)] {
+            if (done) done();
+        });
 }
 
 void CarriedItemActions::Reflect(engine::Reflector<CarriedItemActions>& r) {

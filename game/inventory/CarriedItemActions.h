@@ -3,8 +3,10 @@
 // picked up it records its home (position, scale, sorting layer), turns its collider off, draws
 // on carriedSortingLayerName and shrinks to carriedScale; put back it is full size at once and
 // travels home over 1 s; placed it travels onto the target and stays unclickable. Items placed
-// without a move (they or their target vanish) override the placement with PlaceWithoutMove.
-// Authored: carriedScale (0.8), carriedSortingLayerName ("UI").
+// without a move (they or their target vanish) override the placement with PlaceWithoutMove,
+// items that vanish and still travel (a key into its lock) with PlaceHidden.
+// Authored: carriedScale (0.8), carriedSortingLayerName ("UI"), paperCollider (its own collider
+// when left out).
 
 #include "engine/physics/Collider2D.h"
 #include "engine/tween/Tween.h"
@@ -30,6 +32,10 @@ public:
     /// the target; nothing when null) and runs `executeOnComplete` at once. The shrink is not
     /// rewound, the sorting layer not restored and the collider stays off: the item is used up.
     void PlaceWithoutMove(engine::GameObject* hidden, const std::function<void()>& executeOnComplete);
+    /// A placement out of sight: shows the pointer, deactivates `hidden` at once and moves to
+    /// `target` over 1 s; on arrival only `executeOnComplete` runs. As with PlaceWithoutMove the
+    /// item is used up: no rewind, no sorting layer restored, the collider stays off.
+    void PlaceHidden(engine::GameObject* target, engine::GameObject* hidden, std::function<void()> executeOnComplete);
 
     /// Home as it is now: world position, local scale, own sprite's sorting layer.
     void RecordInitialState();
@@ -48,8 +54,8 @@ public:
     static void Reflect(engine::Reflector<CarriedItemActions>& r);
 
 protected:
-    /// Shows the pointer, rewinds the shrink and moves to `to`; `arrived` runs on arrival.
-    void TravelTo(engine::Vec3 to, std::function<void()> arrived);
+    /// Shows the pointer, rewinds the shrink and moves to `to` over `seconds`; `arrived` runs on arrival.
+    void TravelTo(engine::Vec3 to, std::function<void()> arrived, float seconds = kMoveSeconds);
 };
 
 }  // namespace game

@@ -1,7 +1,8 @@
 #pragma once
 // A one-slot inventory kept in a data asset: the same full/empty rule as InventoryManager, but it
 // neither moves the item nor opens the menu, and it shares nothing with it. Its object fields
-// are set by code (assets cannot name scene objects); they read null after a scene reload.
+// are set by code (assets cannot name scene objects); they read null after a scene reload, and a
+// slot whose item is gone that way reads as empty.
 
 #include "engine/object/DataAsset.h"
 #include "engine/object/GameObject.h"
@@ -16,6 +17,8 @@ public:
     bool AddObjectToInventory(engine::GameObject* obj);
     /// Back to DefaultInventoryObject; false (logged) when already empty.
     bool RemoveObjectFromInventory();
+    /// Empties a slot whose item no longer exists (its scene was reloaded while it was carried).
+    void ForgetDestroyedItem();
 
     engine::Ref<engine::GameObject> DefaultInventoryObject;
     engine::Ref<engine::GameObject> InventoryObject;

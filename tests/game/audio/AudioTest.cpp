@@ -17,6 +17,7 @@
 #include "game/core/GameSettings.h"
 #include "game/world/EndOfLevelEvent.h"
 #include "game/world/EventEmitterParameterTrigger.h"
+#include "game/world/ZeriGameEvent.h"
 #include "tests/game/support/GameFixture.h"
 
 #include <algorithm>
@@ -107,6 +108,27 @@ TEST_F(AudioTest, LogicMusicGlidesToTheOtherWorldWithoutRestarting) {
     voices = audio->VoicesOf("event:/Music/Level1");
     ASSERT_EQ(voices.size(), 1u);
     EXPECT_EQ(voices[0].id, voiceId) << "the music was restarted";
+}
+
+TEST_F(AudioTest, LogicMusicGivenTheSwitchEventsFollowsEverySwitchAndStopsListeningWithItsScene) {
+    ASSERT_TRUE(engine::Audio::LoadBank("Music"));
+    engine::GameObject* go = Build(R"({"name": "Music", "components": [
+        {"type": "AudioEmitter", "eventPath": "event:/Music/Level3", "playOnStart": true},
+        {"type": "LogicMusic", "sceneSwitchToCat": {"asset": "data/events/sceneSwitchToCat"},
+         "sceneSwitchToCrow": {"asset": "data/events/sceneSwitchToCrow"}}]})");
+    StepFrames(1);
+    auto* music = go->GetComponent<engine::AudioEmitter>();
+    auto* toCat = engine::AssetDatabase::Get().Load<ZeriGameEvent>("data/events/sceneSwitchToCat");
+    auto* toCrow = engine::AssetDatabase::Get().Load<ZeriGameEvent>("data/events/sceneSwitchToCrow");
+    ASSERT_TRUE(toCat && toCrow);
+    // Whoever starts the switch (a character, or Space, which knows nothing of the music).
+    toCrow->RaiseEvent();
+    EXPECT_FLOAT_EQ(WorldSwitch(*music, true), 1.f);
+    toCat->RaiseEvent();
+    EXPECT_FLOAT_EQ(WorldSwitch(*music, true), 0.f);
+    engine->world().Destroy(go);
+    StepFrames(1);
+    toCrow->RaiseEvent();  // the channels outlive the scene: nothing may be left listening
 }
 
 TEST_F(AudioTest, LogicMusicFindsItsEventOnceTheBankArrivesLate) {

@@ -1,0 +1,27 @@
+#pragma once
+// The click handler of a carried item: a left click picks it up, a right click while it is
+// carried puts it back home (CarriedItemProtocol: logged, and only when the inventory acted is
+// the sound played and the item's IInventoryActions called). Levels derive to give the sounds
+// or to do more around the clicks; as it stands it is the silent handler of a plain item.
+
+#include "engine/physics/Physics2D.h"
+#include "game/world/ExtendedBehavior.h"
+#include "game/world/IMouseClickActions.h"
+
+namespace game {
+
+class CarriedItemPickUp : public ExtendedBehavior, public IMouseClickActions {
+public:
+    void OnMouseClickObject(engine::RaycastHit2D hit) override;
+    void OnMouseRightClickObject(engine::RaycastHit2D hit) override;
+
+    static void Reflect(engine::Reflector<CarriedItemPickUp>&) {}
+
+protected:
+    /// The pick-up sound, once the inventory has taken the item; none by default.
+    virtual void PlayPickUpSound() {}
+    /// The drop sound, once the inventory has let the item go; none by default.
+    virtual void PlayDropSound() {}
+};
+
+}  // namespace game
