@@ -5,6 +5,7 @@
 #include "game/core/RegisterCore.h"
 #include "game/inventory/RegisterInventory.h"
 #include "game/levels/level1/RegisterLevel1.h"
+#include "game/levels/level3/RegisterLevel3.h"
 #include "game/levels/level4/RegisterLevel4.h"
 #include "game/presentation/RegisterPresentation.h"
 #include "game/ui/RegisterUi.h"
@@ -26,6 +27,7 @@ void RegisterGame() {
     RegisterUi();
     RegisterAudio();
     RegisterLevel1();
+    RegisterLevel3();
     RegisterLevel4();
 }
 

@@ -1,6 +1,7 @@
 #include "game/world/RegisterWorld.h"
 
 #include "engine/reflect/TypeRegistry.h"
+#include "game/world/ClickCounter.h"
 #include "game/world/EndOfLevelEvent.h"
 #include "game/world/ExtendedBehavior.h"
 #include "game/world/FSMEvents.h"
@@ -37,6 +38,7 @@ void RegisterWorld() {
     r.Component<ReactionControllerSet>("ReactionControllerSet");
     r.Component<ReactTrigger>("ReactTrigger");
     r.Component<SceneSelectionManager, ExtendedBehavior>("SceneSelectionManager");
+    r.Component<ClickCounter, ExtendedBehavior>("ClickCounter");
     r.Component<MouseOver>("MouseOver");
     r.Component<SceneSwitchPostEffect>("SceneSwitchPostEffect");
     r.Component<WorldSwitchTrigger>("WorldSwitchTrigger");

@@ -1,0 +1,42 @@
+#pragma once
+// Level 3's camera moves, each one CameraDirectionStyle of the level (DIRECTION_1 to
+// DIRECTION_12) played in the base form: a zoom-in starts from what the player sees and the zoom
+// out after it returns there. Every move takes the action to run when it has blended and held;
+// giving control back is the caller's. Authored: Level3StateController, CameraDirectionStyles,
+// StateDrivenCamera.
+
+#include "game/camera/CameraDirector.h"
+
+#include <functional>
+
+namespace game {
+
+class Level3CameraDirector : public CameraDirector {
+public:
+    using Then = std::function<void()>;
+
+    void ZoomOutFromIntroToFullScreen(Then onComplete);
+    void ZoomOnRevealedKeyFromRibbons(Then onComplete);
+    void ZoomBackFromRibbonsKeyToFullScreen(Then onComplete);
+    void ZoomOnCatAppearance(Then onComplete);
+    void ZoomOutFromCatAppearanceToFullScreen(Then onComplete);
+    void ZoomOnSolvedPins(Then onComplete);
+    void ZoomOutFromSolvedPins(Then onComplete);
+    void ZoomOnCatWorldKey(Then onComplete);
+    void ZoomOutFromCatWorldKey(Then onComplete);
+    void ZoomOnCrowAppearnace(Then onComplete);
+    void ZoomOutFromCrowAppearance(Then onComplete);
+    void OutroZoomBackToMotherAndStereo(Then onComplete);
+
+    using Move = void (Level3CameraDirector::*)(Then);
+    /// `zoomIn`, at its end `zoomOut`, at the end of that `onComplete` (the level's paired moves).
+    void ZoomInThenOut(Move zoomIn, Move zoomOut, Then onComplete);
+
+    static void Reflect(engine::Reflector<Level3CameraDirector>& r);
+
+protected:
+    /// Plays the style stored under `index` (a stand-in director records it instead).
+    virtual void Direct(FrameIndex index, Then onComplete) { PerformCameraDirection(index, std::move(onComplete)); }
+};
+
+}  // namespace game

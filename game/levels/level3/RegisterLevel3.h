@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+/// Registers Level 3's component types.
+void RegisterLevel3();
+
+}  // namespace game
