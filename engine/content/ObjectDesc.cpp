@@ -21,6 +21,7 @@ bool IsComment(const std::string& key) { return key.starts_with("//") || key == 
 
 bool ReadVec3(const Value& v, Vec3& out, bool scalarIsUniform, bool scalarIsZ) {
     if (v.IsNumber()) {
+        if (!FitsFloat<float>(v.AsFloat())) return false;
         float f = static_cast<float>(v.AsFloat());
         out = scalarIsUniform ? Vec3{f, f, 1} : scalarIsZ ? Vec3{0, 0, f} : Vec3{f, 0, 0};
         return true;
@@ -238,7 +239,7 @@ bool ParseObject(const Value& v, ObjectDesc& out, const std::string& file, const
             own.active = e.AsBool();
         } else if (k == "layer") {
             int layer = e.kind() == Value::Kind::String ? Layers::NameToLayer(e.AsString())
-                        : e.IsNumber()                  ? static_cast<int>(e.AsInt())
+                        : e.IsNumber() && WholeNumberFits<int>(e) ? static_cast<int>(e.AsInt())
                                                         : -1;
             if (layer < 0 || layer >= kLayerCount) return error = where + ": layer: unknown layer '" + e.ToString() + "'", false;
             own.layer = layer;

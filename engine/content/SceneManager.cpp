@@ -7,6 +7,7 @@
 #include "engine/object/World.h"
 #include "engine/persist/Files.h"
 
+#include <algorithm>
 #include <sys/resource.h>
 
 #include <chrono>
@@ -22,6 +23,7 @@ SceneManager::~SceneManager() {
 
 void SceneManager::ReloadBuildList() {
     buildList_.clear();
+    planned_.clear();
     std::string full = AssetRoots::Resolve("scenes/build.json");
     if (full.empty()) return;
     auto text = Files::ReadText(full);
@@ -33,6 +35,12 @@ void SceneManager::ReloadBuildList() {
     }
     if (const Value* list = v.Get("scenes"))
         for (auto& s : list->AsList()) buildList_.push_back(s.AsString());
+    if (const Value* list = v.Get("planned"))
+        for (auto& s : list->AsList()) planned_.push_back(s.AsString());
+}
+
+bool SceneManager::IsPlanned(const std::string& name) const {
+    return std::find(planned_.begin(), planned_.end(), name) != planned_.end();
 }
 
 std::string SceneManager::GetScenePathByBuildIndex(int index) const {

@@ -56,6 +56,9 @@ public:
     std::string activeSceneName() const;
     /// The build list (assets/scenes/build.json: {"scenes": [...]}).
     int sceneCountInBuildSettings() const { return static_cast<int>(buildList_.size()); }
+    /// Scenes the build list names as planned but not built yet (its "planned" list): content
+    /// may name them, and the content check says so instead of calling them unknown.
+    bool IsPlanned(const std::string& name) const;
     std::string GetScenePathByBuildIndex(int index) const;
     int BuildIndexOf(const std::string& name) const;
     void ReloadBuildList();
@@ -79,6 +82,7 @@ private:
     std::string pendingSync_;
     bool hasPendingSync_ = false;
     std::vector<std::string> buildList_;
+    std::vector<std::string> planned_;
     bool lowPriority_ = false;
     bool deterministic_ = false;
 };

@@ -54,6 +54,11 @@ public:
     /// The folders searched for the table and its files, in order.
     const std::vector<std::string>& Folders() const { return folders_; }
 
+    /// The vertex and fragment files the table gives for a name (empty when unknown).
+    std::vector<std::string> Files(const std::string& name) const {
+        auto it = table_.find(name);
+        return it == table_.end() ? std::vector<std::string>{} : std::vector<std::string>{it->second.vertexFile, it->second.fragmentFile};
+    }
     /// A file of the table, read through the asset resolver; false when it is missing.
     bool ReadSource(const std::string& file, std::string& out) const;
 

@@ -1,6 +1,7 @@
 #include "engine/ui/UiRenderer.h"
 
 #include "engine/content/AssetRoots.h"
+#include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/Camera2D.h"
 #include "engine/render/RenderDevice.h"
@@ -99,11 +100,14 @@ private:
         // Found once: looking through the content folders every frame would touch the disk.
         auto it = paths_.find(sprite);
         if (it == paths_.end()) {
-            // Named like every other sprite ("art/common/ui_button"), or with ".png".
-            std::string found = sprite.front() == '/' ? std::string() : AssetRoots::Resolve(sprite);
-            if (found.empty() && sprite.front() != '/') found = AssetRoots::Resolve(sprite + ".png");
-            it = paths_.emplace(sprite, found.empty() ? sprite : found).first;
+            // Named like every other sprite ("art/common/ui_button"), or with ".png"; never a
+            // path of its own, which could name any file on the machine.
+            std::string found = AssetRoots::Resolve(sprite);
+            if (found.empty()) found = AssetRoots::Resolve(sprite + ".png");
+            if (found.empty()) Log::Warn("interface sprite '{0}': no {0}.png under the asset roots", sprite);
+            it = paths_.emplace(sprite, found).first;
         }
+        if (it->second.empty()) return nullptr;
         auto t = textures_.Get(it->second);
         keep_.push_back(t);
         return t.get();

@@ -1,6 +1,8 @@
 #include "game/audio/RegisterAudio.h"
 
+#include "engine/object/GameObject.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/script/ContentCheck.h"
 #include "game/audio/CreditsMusicController.h"
 #include "game/audio/FinalMusicController.h"
 #include "game/audio/GenericPickableObjectSFX.h"
@@ -25,6 +27,10 @@ void RegisterAudio() {
     r.Component<MusicWorldSwitchTrigger>("MusicWorldSwitchTrigger");
     r.Asset<PickableObjectSFX>("PickableObjectSFX");
     r.Asset<GenericPickableObjectSFX, PickableObjectSFX>("GenericPickableObjectSFX");
+    engine::AddObjectCheck("sound bank names", [](const engine::GameObject& go, const std::string& file) {
+        if (auto* loader = go.GetComponent<SoundBankLoader>())
+            for (const std::string& bank : loader->GetBanks()) engine::CheckBankName(bank, file + ": " + go.Path() + ": SoundBankLoader.banks");
+    });
 }
 
 }  // namespace game

@@ -1,6 +1,8 @@
 #include "game/core/RegisterCore.h"
 
+#include "engine/content/AssetDatabase.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/script/ContentCheck.h"
 #include "game/core/DelayedLoad.h"
 #include "game/core/FinalLevelManager.h"
 #include "game/core/GameLoadingTest.h"
@@ -28,6 +30,9 @@ void RegisterCore() {
     r.Component<DelayedLoad>("DelayedLoad");
     r.Component<GameLoadingTest>("GameLoadingTest");
     r.Component<SceneInitializer, ExtendedBehavior>("SceneInitializer");
+    engine::AddContentCheck("scene table", [](engine::Engine& engine) {
+        for (const ZeriScene* table : engine::AssetDatabase::Get().FindAll<ZeriScene>()) table->CheckSceneNames(engine);
+    });
 }
 
 }  // namespace game

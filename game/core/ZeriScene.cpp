@@ -1,5 +1,7 @@
 #include "game/core/ZeriScene.h"
 
+#include "engine/script/ContentCheck.h"
+
 namespace game {
 
 std::string ZeriScene::GetNextSceneName(const std::string& sceneName) const {
@@ -29,6 +31,17 @@ std::optional<std::string> ZeriScene::GetLastPlayableLevel() const {
 
 bool ZeriScene::IsLastPlayableLevel(const std::string& sceneName) const {
     return !playableLevels.empty() && playableLevels.back() == sceneName;
+}
+
+void ZeriScene::CheckSceneNames(engine::Engine& engine) const {
+    const std::string file = assetPath() + ".json: ";
+    engine::CheckSceneName(engine, mainMenu, file + "mainMenu");
+    for (std::size_t i = 0; i < playableLevels.size(); ++i)
+        engine::CheckSceneName(engine, playableLevels[i], file + "playableLevels[" + std::to_string(i) + "]");
+    engine::CheckSceneName(engine, levelSelect, file + "levelSelect");
+    engine::CheckSceneName(engine, credit, file + "credit");
+    engine::CheckSceneName(engine, backers, file + "backers");
+    engine::CheckSceneName(engine, outro, file + "outro");
 }
 
 void ZeriScene::Reflect(engine::Reflector<ZeriScene>& r) {

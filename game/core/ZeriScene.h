@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class Engine;
+}
+
 namespace game {
 
 class ZeriScene : public engine::DataAsset {
@@ -22,6 +26,8 @@ public:
     std::optional<std::string> GetLastPlayableLevel() const;
     bool IsLastPlayableLevel(const std::string& sceneName) const;
     const std::string& GetOutroScene() const { return outro; }
+    /// Content check: every name must be a scene (or one the build list plans); errors logged.
+    void CheckSceneNames(engine::Engine& engine) const;
 
     std::string mainMenu;
     std::vector<std::string> playableLevels;

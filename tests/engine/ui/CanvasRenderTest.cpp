@@ -107,7 +107,8 @@ protected:
         spritePath_ = OutDir() + "/frame.png";
         ASSERT_TRUE(frame.SavePng(spritePath_));
         Image* sliced = Box(root, "Sliced", {80, 120, 360, 340}, Color::White());
-        sliced->sprite = spritePath_;
+        AssetRoots::Set({ZERI_ASSET_DIR, ZERI_GENERATED_DIR, OutDir()});  // content names no file outside its folders
+        sliced->sprite = "frame";
         sliced->type = ImageType::Sliced;
         sliced->border = {8, 8, 8, 8};
         Label(&sliced->gameObject(), "SlicedText", {24, 24, 312, 292},
