@@ -9,7 +9,7 @@ cd "$(dirname "$0")/../.."
 tools/install-deps.sh xvfb xdotool imagemagick
 out=build/window-play
 rm -rf "$out" && mkdir -p "$out"
-export DISPLAY=:77
+export DISPLAY=${ZERI_DISPLAY:-:77}  # ZERI_DISPLAY picks another virtual display
 Xvfb "$DISPLAY" -screen 0 1280x720x24 >"$out/xvfb.log" 2>&1 &
 xvfb=$!
 game=""
@@ -17,7 +17,13 @@ trap 'kill $game $xvfb 2>/dev/null || true' EXIT
 sleep 1
 SDL_AUDIODRIVER=dummy build/release/app/zeri --data-dir "$out/data" >"$out/game.log" 2>&1 &
 game=$!
-until grep -q "Scene load progress: 1" "$out/game.log"; do sleep 0.1; done
+# A game that dies or never loads fails the run instead of waiting for ever.
+for ((i = 0; i < 600; i++)); do
+  grep -q "Scene load progress: 1" "$out/game.log" && break
+  kill -0 "$game" 2>/dev/null || { echo "the game ended before its first scene: see $out/game.log"; exit 1; }
+  sleep 0.1
+done
+grep -q "Scene load progress: 1" "$out/game.log" || { echo "no scene loaded within a minute: see $out/game.log"; exit 1; }
 click() { xdotool mousemove "$1" "$2" click 1; }
 shot() { import -window root "$out/$1.png"; }
 sleep 5.8; click 1088 144          # the sketch
@@ -45,5 +51,17 @@ sleep 0.6; shot 3_spills; click 324 157         # the crow: the ending
 sleep 22; shot 4_logo
 sleep 12
 grep -q "Starting to load scene" <(sed -n '/Scene load progress: 1/,$p' "$out/game.log" | tail -n +2) \
-  && echo "Level 1 played to its end in the window ($out/game.log)" \
   || { echo "Level 1 did not reach its end: see $out/game.log"; exit 1; }
+# Reaching the end is not enough: a failed load or any other error on the way fails the run.
+# Only the load of a scene the build list plans (not built yet) is the expected end for now.
+planned=$(sed -n 's/.*"planned": *\[\(.*\)\].*/\1/p' assets/scenes/build.json | tr -d '" ' | tr ',' '|')
+errors=$(grep '^\[error\]' "$out/game.log" || true)
+if [ -n "$planned" ]; then
+  errors=$(grep -Ev "^\[error\] Scene '($planned)' failed to load: no scene named" <<<"$errors" || true)
+fi
+if [ -n "$errors" ]; then
+  echo "Level 1 reached its end, but the game logged errors ($out/game.log):"
+  echo "$errors"
+  exit 1
+fi
+echo "Level 1 played to its end in the window ($out/game.log)"
