@@ -273,6 +273,8 @@ bool RenderDevice::SetResolution(int width, int height, WindowMode mode, int ref
     } else {
         SDL_RestoreWindow(w);
         SDL_SetWindowSize(w, width, height);
+        // Grown from its old corner, a larger window would run off the screen's edge.
+        if (mode == WindowMode::Windowed) SDL_SetWindowPosition(w, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
         if (mode == WindowMode::MaximizedWindow) SDL_MaximizeWindow(w);
     }
     mode_ = mode;
@@ -294,14 +296,24 @@ std::vector<DisplayMode> RenderDevice::DisplayModes() const {
         SDL_DisplayMode m{};
         if (SDL_GetDisplayMode(display, i, &m) == 0) modes.push_back({m.w, m.h, m.refresh_rate});
     }
+    return ModeList(std::move(modes), DesktopMode());
+}
+
+std::vector<DisplayMode> RenderDevice::ModeList(std::vector<DisplayMode> modes, DisplayMode desk) {
     if (modes.size() < 2) {
         // A virtual display reports only itself; offer the usual 16:9 and 4:3 sizes up to it.
-        DisplayMode desk = DesktopMode();
         int hz = desk.refreshRate > 0 ? desk.refreshRate : 60;
         const DisplayMode stock[] = {{3840, 2160, hz}, {2560, 1440, hz}, {1920, 1080, hz}, {1600, 900, hz},
                                      {1366, 768, hz},  {1280, 720, hz},  {1024, 768, hz},  {800, 600, hz}};
-        for (auto m : stock)
-            if (m.width <= std::max(desk.width, 1920) && m.height <= std::max(desk.height, 1080)) modes.push_back(m);
+        const std::vector<DisplayMode> real = modes;
+        for (auto m : stock) {
+            // A size the display reports is listed as the display gives it (a virtual display's own
+            // mode may say 0 Hz): a stock copy of it at 60 Hz would be a mode that is not there.
+            bool reported = std::any_of(real.begin(), real.end(),
+                                        [&](const DisplayMode& r) { return r.width == m.width && r.height == m.height; });
+            if (!reported && m.width <= std::max(desk.width, 1920) && m.height <= std::max(desk.height, 1080))
+                modes.push_back(m);
+        }
     }
     std::sort(modes.begin(), modes.end(), [](const DisplayMode& a, const DisplayMode& b) {
         if (a.width != b.width) return a.width > b.width;

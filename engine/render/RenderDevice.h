@@ -72,6 +72,10 @@ public:
     /// Modes of the window's display, largest first, without repeats; a stock list when the
     /// driver reports fewer than two (the offscreen driver reports one).
     std::vector<DisplayMode> DisplayModes() const;
+    /// The modes a display reports, largest first and each once; a display that reports fewer than
+    /// two gets the usual 16:9 and 4:3 sizes up to the desktop's added, at the desktop's rate (60
+    /// when unknown), but never a second entry for a size it reports itself.
+    static std::vector<DisplayMode> ModeList(std::vector<DisplayMode> reported, DisplayMode desktop);
     DisplayMode DesktopMode() const;
     /// The largest drawable (and render target) the GL driver can make: the least of its
     /// texture, renderbuffer and viewport limits, in pixels.

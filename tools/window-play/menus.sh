@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks the settings panel in a real window on a virtual display (the window build, build/release,
 # `make build-run`), with the mouse: the window-mode list switches the window to a full-screen
-# window and back to windowed, and the resolution list resizes it. Each step is checked by the
+# window and back to windowed, the resolution list resizes it (centred), and the maximized and
+# exclusive full-screen modes apply too. Each step is checked by the
 # window's size as the X server reports it and by the log and the settings file, and leaves a
 # screenshot in build/window-play/menus/. A window manager (openbox) stands on the display, as on a
 # desktop. Display :85 unless WINDOW_PLAY_DISPLAY says otherwise. Takes about half a minute.
@@ -66,8 +67,29 @@ sleep 1.5
 line=$(grep -o "Value changed. Selected index: 1 res:[0-9]*x[0-9]*" "$out/game.log" | tail -n1) || fail "no resolution chosen"
 want=${line##*res:}
 [ "$(size)" = "$want" ] || fail "the window is $(size) after choosing $want"
+# Centred on the screen (a window grown from its old corner would run off the screen's edge);
+# the window manager's title bar may push it down a little.
+read -r x y < <(xwininfo -id "$win" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4} END {print x, y}')
+cx=$(( (1920 - ${want%x*}) / 2 )); cy=$(( (1080 - ${want#*x}) / 2 ))
+[ $((x - cx)) -ge -2 ] && [ $((x - cx)) -le 2 ] && [ $((y - cy)) -ge -2 ] && [ $((y - cy)) -le 30 ] \
+  || fail "the ${want} window stands at ${x},${y}, not centred at ${cx},${cy}"
 grep -q "\"width\": ${want%x*}" "$out/data/zeri-settings.json" || fail "the settings file does not hold the width ${want%x*}"
 grep -q '"fullScreenMode": 3' "$out/data/zeri-settings.json" || fail "the settings file lost the window mode"
 shot 5_resized
+# The two other modes: a maximized window (the screen less the title bar) and exclusive full
+# screen (the virtual display has one mode, its own), then a window of the chosen size again.
+click 170 -110; sleep 0.5; click 170 "$(row -110 2)"; sleep 2
+read -r mw mh < <(size | tr x ' ')
+[ "$mw" -eq 1920 ] && [ "$mh" -ge 1000 ] && [ "$mh" -le 1080 ] || fail "the maximized window is $(size)"
+shot 6_maximized
+click 170 -110; sleep 0.5; click 170 "$(row -110 0)"; sleep 2
+[ "$(size)" = 1920x1080 ] || fail "exclusive full screen is $(size)"
+shot 7_exclusive
+click 170 -110; sleep 0.5; click 170 "$(row -110 3)"; sleep 2
+[ "$(size)" = "$want" ] || fail "windowed again at $(size), not $want"
+for m in "2 mode:MaximizedWindow" "0 mode:ExclusiveFullScreen"; do
+  grep -q "Value changed. Selected index: $m" "$out/game.log" || fail "no '$m' in the log"
+done
+grep -q '"fullScreenMode": 3' "$out/data/zeri-settings.json" || fail "the settings file does not end windowed"
 ! grep -q '\[error\]' "$out/game.log" || fail "an error line in the log"
-echo "menus window check: full-screen window 1920x1080 and back to 1280x720, resized to $want ($out/)"
+echo "menus window check: full-screen window 1920x1080 and back to 1280x720, resized to $want, maximized $mw x $mh, exclusive 1920x1080, windowed $want again ($out/)"

@@ -44,6 +44,22 @@ TEST_F(RenderDeviceTest, DisplayModesAreSortedDistinctAndNeverEmpty) {
     }
 }
 
+TEST(RenderDeviceModes, AVirtualDisplayGetsTheStockSizesButItsOwnModeOnce) {
+    struct Case { const char* name; std::vector<DisplayMode> reported; DisplayMode desktop; std::vector<DisplayMode> want; };
+    const Case cases[] = {
+        {"its own mode at 0 Hz", {{1920, 1080, 0}}, {1920, 1080, 0},
+         {{1920, 1080, 0}, {1600, 900, 60}, {1366, 768, 60}, {1280, 720, 60}, {1024, 768, 60}, {800, 600, 60}}},
+        {"an odd size at 75 Hz", {{1280, 1024, 75}}, {1280, 1024, 75},
+         {{1920, 1080, 75}, {1600, 900, 75}, {1366, 768, 75}, {1280, 1024, 75}, {1280, 720, 75}, {1024, 768, 75}, {800, 600, 75}}},
+        {"a real display is left as it reports", {{1920, 1080, 60}, {1920, 1080, 50}, {1280, 720, 60}}, {1920, 1080, 60},
+         {{1920, 1080, 60}, {1920, 1080, 50}, {1280, 720, 60}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(RenderDevice::ModeList(c.reported, c.desktop), c.want);
+    }
+}
+
 TEST_F(RenderDeviceTest, EveryWindowModeAppliesAndWindowedSetsTheSize) {
     for (WindowMode mode : {WindowMode::ExclusiveFullScreen, WindowMode::FullScreenWindow, WindowMode::MaximizedWindow,
                             WindowMode::Windowed}) {
