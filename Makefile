@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 BUILD_RUN  ?= build/release
 BUILD_TEST ?= build/test
 
-.PHONY: run test deps build-run build-test bench pictures format clean
+.PHONY: run test deps build-run build-test bench pictures format fuzz clean
 
 deps:
 	@tools/install-deps.sh
@@ -41,6 +41,18 @@ format: deps
 	cmake -S . -B $(BUILD_TEST) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZERI_SANITIZE=ON
 	cmake --build $(BUILD_TEST) -j $(JOBS) --target content-format
 	$(BUILD_TEST)/tools/content-format/content-format $(FILES)
+
+# The libFuzzer targets (tests/fuzz), built with clang, each run for FUZZ_SECONDS; what they find
+# is left in build/fuzz/crash-* and their grown corpora in build/fuzz/corpus-*.
+FUZZ_SECONDS ?= 60
+fuzz:
+	@tools/install-deps.sh clang libclang-rt-14-dev
+	cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZERI_FUZZ=ON \
+	  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+	cmake --build build/fuzz -j $(JOBS) --target fuzz_settings fuzz_scene
+	@for t in settings scene; do echo "== fuzz_$$t for $(FUZZ_SECONDS) s"; \
+	  mkdir -p build/fuzz/corpus-$$t && (cd build/fuzz && ./tests/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) \
+	    -max_len=65536 -timeout=10 corpus-$$t ../../tests/fuzz/corpus/$$t) || exit 1; done
 
 clean:
 	rm -rf build
