@@ -1,5 +1,6 @@
 #include "game/levels/level4/Level4MovingPuzzle.h"
 
+#include "engine/log/Log.h"
 #include "game/levels/kit/Staging.h"
 
 namespace game {
@@ -16,7 +17,10 @@ void Level4MovingPuzzle::CheckIfNewHomeIsSetteled() {
 void Level4MovingPuzzle::PackZeri() {
     // Two clicks on the cat within its 2 s wait both arrive here before Zeri has packed: she
     // packs once, with one chain of moves and triggers.
-    if (packingStarted_ || MovingPuzzleIsSolved) return;
+    if (packingStarted_ || MovingPuzzleIsSolved) {
+        engine::Log::Info("Level4MovingPuzzle, Zeri is packing already");
+        return;
+    }
     packingStarted_ = true;
     auto* director = cameraDirector.Get();
     if (!director) return;

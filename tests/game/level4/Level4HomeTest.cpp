@@ -157,6 +157,7 @@ TEST_F(Level4Home, TheCatPacksZeriOnceAfterTheFourthPlacementHoweverOftenItIsCli
     LeftClick(*cat);  // still within the first click's 2 s
     StepSeconds(2.2f);
     EXPECT_EQ(director->Count(FrameIndex::DIRECTION_10), 1) << "packing starts once";
+    EXPECT_EQ(CountLogged("Level4MovingPuzzle, Zeri is packing already"), 1);
     StepSeconds(1);  // the zoom onto the box
     EXPECT_EQ(zeri->stateName(), "Packing");
     EXPECT_FALSE(Level4MovingPuzzle::MovingPuzzleIsSolved);
