@@ -89,8 +89,9 @@ void PrefStore::DeleteAll() {
 
 bool PrefStore::Save() const {
     nlohmann::json doc = nlohmann::json::object();
-    for (const auto& [key, value] : values_)
-        std::visit([&](const auto& v) { doc[key] = v; }, value);
+    // Not a structured binding: clang before 16 cannot capture one (the fuzz build uses clang).
+    for (const auto& entry : values_)
+        std::visit([&](const auto& v) { doc[entry.first] = v; }, entry.second);
     return Files::WriteTextAtomic(path_, doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
 }
 
