@@ -5,13 +5,13 @@
 # exclusive full-screen modes apply too. Each step is checked by the
 # window's size as the X server reports it and by the log and the settings file, and leaves a
 # screenshot in build/window-play/menus/. A window manager (openbox) stands on the display, as on a
-# desktop. Display :85 unless WINDOW_PLAY_DISPLAY says otherwise. Takes about half a minute.
+# desktop. Display :85 unless ZERI_DISPLAY says otherwise. Takes about half a minute.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 tools/install-deps.sh xvfb xdotool imagemagick openbox x11-utils
 out=build/window-play/menus
 rm -rf "$out" && mkdir -p "$out/data"
-export DISPLAY=:${WINDOW_PLAY_DISPLAY:-85}
+export DISPLAY=${ZERI_DISPLAY:-:85}
 Xvfb "$DISPLAY" -screen 0 1920x1080x24 >"$out/xvfb.log" 2>&1 &
 xvfb=$!
 wm="" game=""
@@ -25,7 +25,13 @@ printf '%s' '{"lastSolvedLevelName": "Level1", "musicEnabled": true, "sfxEnabled
   >"$out/data/zeri-settings.json"
 SDL_AUDIODRIVER=dummy build/release/app/zeri --data-dir "$out/data" >"$out/game.log" 2>&1 &
 game=$!
-until grep -q "Starting to load scene MainMenu" "$out/game.log"; do sleep 0.2; done
+# A game that dies or never reaches the menu fails the run instead of waiting for ever.
+for ((i = 0; i < 300; i++)); do
+  grep -q "Starting to load scene MainMenu" "$out/game.log" && break
+  kill -0 "$game" 2>/dev/null || { echo "menus window check: the game ended before the menu (see $out/game.log)"; exit 1; }
+  sleep 0.2
+done
+grep -q "Starting to load scene MainMenu" "$out/game.log" || { echo "menus window check: no menu within a minute"; exit 1; }
 sleep 4
 win=$(xdotool search --sync --onlyvisible --name '^Zeri$' | head -n1)
 size() { xwininfo -id "$win" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'; }
