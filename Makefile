@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 BUILD_RUN  ?= build/release
 BUILD_TEST ?= build/test
 
-.PHONY: run test deps build-run build-test bench pictures format fuzz clean
+.PHONY: run test deps build-run build-test bench pictures check-pictures format fuzz clean
 
 deps:
 	@tools/install-deps.sh
@@ -53,6 +53,12 @@ fuzz:
 	@for t in settings scene; do echo "== fuzz_$$t for $(FUZZ_SECONDS) s"; \
 	  mkdir -p build/fuzz/corpus-$$t && (cd build/fuzz && ./tests/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) \
 	    -max_len=65536 -timeout=10 corpus-$$t ../../tests/fuzz/corpus/$$t) || exit 1; done
+
+# The frames of tests/pictures/reference/<name>.play against the reference pictures beside it,
+# pixel by pixel (a change meant to keep the picture must keep them identical).
+check-pictures: build-run
+	cmake --build $(BUILD_RUN) -j $(JOBS) --target picture_diff
+	BUILD_RUN=$(BUILD_RUN) tools/pictures/check-references.sh
 
 clean:
 	rm -rf build
