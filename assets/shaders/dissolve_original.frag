@@ -2,7 +2,8 @@
 // The world-switch dissolve: the frame gives way to _SecondRenderTexture in ragged ink
 // blots as _SliceAmount runs 0 -> 1. The blot pattern is fractal value noise whose grey
 // levels the slice sweeps from _MinGray to _MaxGray; the bounds sit outside 0..1 so that
-// the burning edge is fully off at 0 and fully past at 1.
+// the burning edge is fully off at 0 and fully past at 1 (engine/render/PostProcessVolume.cpp
+// relies on the edge widths below when it skips the pass at rest).
 uniform sampler2D _MainTex;
 uniform sampler2D _SecondRenderTexture;
 uniform vec4 _MainTex_TexelSize;
@@ -39,5 +40,7 @@ void main() {
     float glow = d > 0.0 ? 1.0 - smoothstep(0.0, 0.05, d) : 1.0 - smoothstep(0.0, 0.02, -d);
     col.rgb += vec3(1.0, 0.72, 0.30) * glow * 0.55;
     col.rgb = mix(col.rgb, vec3(0.07, 0.04, 0.10), line * 0.85);
-    fragColor = vec4(col.rgb, max(a.a, b.a));
+    // Alpha follows the cut like the colour, so that at rest the pass gives back one picture
+    // exactly (the engine then skips it and leaves the other world undrawn).
+    fragColor = vec4(col.rgb, col.a);
 }

@@ -23,7 +23,7 @@ RenderTarget& Compositor::Temporary(int slot) {
     return *t;
 }
 
-void Compositor::Present() {
+void Compositor::Present(const PostPlan& plan) {
     RenderTarget& frame = *FrameTarget();
     RenderTarget* picture = &frame;
     if (effect_) {
@@ -32,7 +32,7 @@ void Compositor::Present() {
         effect_(frame, *afterEffect_);
         picture = afterEffect_.get();
     }
-    post_.Render(*picture->ColorTexture(), nullptr);
+    post_.Render(plan, *picture->ColorTexture(), nullptr);
 }
 
 }  // namespace engine

@@ -35,7 +35,9 @@ public:
     RenderTarget& Temporary(int slot);
 
     /// Runs the image effect and the post stack on the frame target and writes the screen.
-    void Present();
+    void Present() { Present(post_.Plan()); }
+    /// The same with this frame's plan of the post stack.
+    void Present(const PostPlan& plan);
 
 private:
     RenderDevice& device_;

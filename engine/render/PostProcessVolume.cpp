@@ -6,16 +6,27 @@ namespace engine {
 
 const std::vector<PostEffectDef>& ProjectPostEffects() {
     using P = EffectParameter;
+    // At rest the dissolve is exactly one of its two pictures, so the frame need not draw the
+    // other world: the cut stays clear of the noise's 0..1 by more than the shader's widest
+    // edge (its glow, 0.05 into the old picture and 0.02 into the new one).
+    auto dissolveAtRest = [](const EffectSettings& s) -> std::string {
+        const float slice = s.GetFloat("_SliceAmount");
+        if (slice <= 0 && s.GetFloat("_MinGray") <= -0.05f) return "_MainTex";
+        if (slice >= 1 && s.GetFloat("_MaxGray") >= 1.02f) return "_SecondRenderTexture";
+        return "";
+    };
+    auto greyAtZero = [](const EffectSettings& s) -> std::string { return s.GetFloat("blend") <= 0 ? "_MainTex" : ""; };
     static const std::vector<PostEffectDef> defs = {
         {"DissolveOriginal", "Hidden/Custom/DissolveOriginal",
          {P::Float("_SliceAmount", 0.5f), P::TextureValue("_SecondRenderTexture"), P::Float("_MinGray", -0.1f),
-          P::Float("_MaxGray", 1.18f)}},
+          P::Float("_MaxGray", 1.18f)},
+         dissolveAtRest},
         {"DissolveAdvance", "Hidden/Custom/DissolveAdvance",
          {P::ColorValue("_Color", Color::White()), P::Float("_DissolutionLevel", 0), P::TextureValue("_BurnRamp"),
-          P::Float("_BurnSize", 0.5f), P::ColorValue("_BurnColor", {1.5f, 0.2f, 0.2f, 1}), P::Float("_BurnEdgeEmission", 0.5f)}},
-        {"Grayscale", "Hidden/Custom/Grayscale", {P::Float("blend", 0.5f, "_Blend")}},
-        {"Bloom", "", {P::Float("intensity", 0), P::Float("threshold", 1), P::ColorValue("color", Color::White())}},
-        {"AutoExposure", "", {P::Float("minLuminance", 0), P::Float("maxLuminance", 0), P::Float("keyValue", 1)}},
+          P::Float("_BurnSize", 0.5f), P::ColorValue("_BurnColor", {1.5f, 0.2f, 0.2f, 1}), P::Float("_BurnEdgeEmission", 0.5f)}, {}},
+        {"Grayscale", "Hidden/Custom/Grayscale", {P::Float("blend", 0.5f, "_Blend")}, greyAtZero},
+        {"Bloom", "", {P::Float("intensity", 0), P::Float("threshold", 1), P::ColorValue("color", Color::White())}, {}},
+        {"AutoExposure", "", {P::Float("minLuminance", 0), P::Float("maxLuminance", 0), P::Float("keyValue", 1)}, {}},
     };
     return defs;
 }

@@ -117,8 +117,6 @@ namespace {
 constexpr const char* kBloom = "Bloom";
 constexpr const char* kExposure = "AutoExposure";
 
-using Pass = std::function<void(const Texture& in, RenderTarget* out)>;
-
 }  // namespace
 
 struct PostStack::Impl {
@@ -156,10 +154,10 @@ struct PostStack::Impl {
 
 PostStack::PostStack(RenderDevice& device) : impl_(std::make_unique<Impl>(device)) {
     impl_->bloom = {kBloom, "", {EffectParameter::Float("intensity", 0), EffectParameter::Float("threshold", 1),
-                                 EffectParameter::ColorValue("color", Color::White())}};
+                                 EffectParameter::ColorValue("color", Color::White())}, {}};
     impl_->exposure = {kExposure, "Hidden/PostProcessing/Exposure",
                        {EffectParameter::Float("minLuminance", 0), EffectParameter::Float("maxLuminance", 0),
-                        EffectParameter::Float("keyValue", 1)}};
+                        EffectParameter::Float("keyValue", 1)}, {}};
 }
 
 PostStack::~PostStack() = default;
@@ -221,31 +219,63 @@ std::optional<EffectSettings> PostStack::Blend(const std::string& effect) const 
     return out;
 }
 
-void PostStack::Render(const Texture& source, RenderTarget* destination) {
-    Impl& m = *impl_;
-    const int w = destination ? destination->Width() : m.device.ScreenWidth();
-    const int h = destination ? destination->Height() : m.device.ScreenHeight();
-    std::vector<Pass> passes;
-
+PostPlan PostStack::Plan() const {
+    const Impl& m = *impl_;
+    PostPlan plan;
+    using Pass = PostPlan::Pass;
     for (const auto& def : m.custom) {
         auto s = Blend(def.name);
         if (!s || !s->enabled) continue;
-        Material& mat = m.MaterialFor(def.shader);
-        for (auto& p : s->Parameters()) {
-            switch (p.kind) {
-                case Material::Kind::Float: mat.SetFloat(p.Property(), p.f); break;
-                case Material::Kind::Color: mat.SetColor(p.Property(), p.c); break;
-                case Material::Kind::Vector: mat.SetVector(p.Property(), p.v); break;
-                case Material::Kind::Texture: mat.SetTexture(p.Property(), p.texture); break;
+        const std::string shows = def.passThrough ? def.passThrough(*s) : std::string();
+        if (shows == "_MainTex") continue;
+        if (!shows.empty()) {
+            // The pass shows that texture as it is: what came before it is never seen.
+            if (auto t = s->GetTexture(shows)) {
+                plan.passes_.clear();
+                plan.input_ = std::move(t);
+                continue;
             }
         }
-        passes.push_back([&m, &mat](const Texture& in, RenderTarget* out) { m.blitter.Blit(&in, out, &mat); });
+        plan.passes_.push_back({Pass::Kind::Custom, &def, std::move(*s)});
     }
+    if (auto b = Blend(kBloom); b && b->enabled && b->GetFloat("intensity") > 0)
+        plan.passes_.push_back({Pass::Kind::Bloom, &m.bloom, std::move(*b)});
+    if (auto e = Blend(kExposure); e && e->enabled) {
+        const float lo = e->GetFloat("minLuminance"), hi = e->GetFloat("maxLuminance");
+        // No luminance histogram: the frame counts as EV 0, clamped into [min, max].
+        const float ev = std::clamp(0.f, std::min(lo, hi), hi);
+        const float exposure = e->GetFloat("keyValue", 1) * std::exp2(-ev);
+        if (std::abs(exposure - 1) > 1e-4f) plan.passes_.push_back({Pass::Kind::Exposure, &m.exposure, {}, exposure});
+    }
+    for (auto& p : plan.passes_)
+        for (auto& q : p.settings.Parameters())
+            if (q.kind == Material::Kind::Texture && q.texture) plan.samples_.push_back(q.texture.get());
+    return plan;
+}
 
-    if (auto b = Blend(kBloom); b && b->enabled && b->GetFloat("intensity") > 0) {
-        const float intensity = b->GetFloat("intensity"), threshold = b->GetFloat("threshold", 1);
-        const Color tint = b->GetColor("color");
-        passes.push_back([&m, w, h, intensity, threshold, tint](const Texture& in, RenderTarget* out) {
+void PostStack::Render(const Texture& source, RenderTarget* destination) { Render(Plan(), source, destination); }
+
+void PostStack::Render(const PostPlan& plan, const Texture& source, RenderTarget* destination) {
+    Impl& m = *impl_;
+    const int w = destination ? destination->Width() : m.device.ScreenWidth();
+    const int h = destination ? destination->Height() : m.device.ScreenHeight();
+    using Kind = PostPlan::Pass::Kind;
+
+    auto draw = [&](const PostPlan::Pass& pass, const Texture& in, RenderTarget* out) {
+        if (pass.kind == Kind::Custom) {
+            Material& mat = m.MaterialFor(pass.def->shader);
+            for (auto& p : pass.settings.Parameters()) {
+                switch (p.kind) {
+                    case Material::Kind::Float: mat.SetFloat(p.Property(), p.f); break;
+                    case Material::Kind::Color: mat.SetColor(p.Property(), p.c); break;
+                    case Material::Kind::Vector: mat.SetVector(p.Property(), p.v); break;
+                    case Material::Kind::Texture: mat.SetTexture(p.Property(), p.texture); break;
+                }
+            }
+            m.blitter.Blit(&in, out, &mat);
+        } else if (pass.kind == Kind::Bloom) {
+            const float intensity = pass.settings.GetFloat("intensity"), threshold = pass.settings.GetFloat("threshold", 1);
+            const Color tint = pass.settings.GetColor("color");
             const int bw = std::max(1, w / 2), bh = std::max(1, h / 2);
             if (!m.bloomA) m.bloomA = std::make_unique<RenderTarget>(bw, bh);
             if (!m.bloomB) m.bloomB = std::make_unique<RenderTarget>(bw, bh);
@@ -266,32 +296,23 @@ void PostStack::Render(const Texture& source, RenderTarget* destination) {
             combine.SetFloat("_Intensity", intensity);
             combine.SetColor("_BloomColor", tint);
             m.blitter.Blit(&in, out, &combine);
-        });
-    }
-
-    if (auto e = Blend(kExposure); e && e->enabled) {
-        const float lo = e->GetFloat("minLuminance"), hi = e->GetFloat("maxLuminance");
-        // No luminance histogram: the frame counts as EV 0, clamped into [min, max].
-        const float ev = std::clamp(0.f, std::min(lo, hi), hi);
-        const float exposure = e->GetFloat("keyValue", 1) * std::exp2(-ev);
-        if (std::abs(exposure - 1) > 1e-4f) {
-            passes.push_back([&m, exposure](const Texture& in, RenderTarget* out) {
-                Material& mat = m.MaterialFor("Hidden/PostProcessing/Exposure");
-                mat.SetFloat("_Exposure", exposure);
-                m.blitter.Blit(&in, out, &mat);
-            });
+        } else {
+            Material& mat = m.MaterialFor("Hidden/PostProcessing/Exposure");
+            mat.SetFloat("_Exposure", pass.exposure);
+            m.blitter.Blit(&in, out, &mat);
         }
-    }
+    };
 
+    const Texture* in = plan.input() ? plan.input() : &source;
+    const auto& passes = plan.passes();
     if (passes.empty()) {
-        m.blitter.Blit(&source, destination);
+        m.blitter.Blit(in, destination);
         return;
     }
-    const Texture* in = &source;
     for (std::size_t i = 0; i < passes.size(); ++i) {
         const bool last = i + 1 == passes.size();
         RenderTarget* out = last ? destination : &m.Temp(static_cast<int>(i % 2), w, h);
-        passes[i](*in, out);
+        draw(passes[i], *in, out);
         if (!last) in = out->ColorTexture().get();
     }
 }

@@ -9,6 +9,7 @@
 #include "engine/math/Vec.h"
 #include "engine/render/Material.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -83,10 +84,41 @@ struct PostVolume {
     float priority = 0.f;  ///< higher blends later, so it wins
 };
 
+/// What a pass shows unchanged with the settings it has this frame: "" when it draws, "_MainTex"
+/// when it shows its source (the pass is skipped), or the name of one of its texture parameters
+/// (the chain starts from that texture, and nothing drawn before the pass is read).
+using PostPassThrough = std::function<std::string(const EffectSettings&)>;
+
 struct PostEffectDef {
     std::string name;    ///< "DissolveOriginal"
     std::string shader;  ///< "Hidden/Custom/DissolveOriginal"
     std::vector<EffectParameter> parameters;  ///< with their defaults
+    PostPassThrough passThrough;  ///< only where the shader gives back that input exactly
+};
+
+/// The passes the stack draws this frame, worked out before the frame is drawn, with the
+/// picture the first one reads and every texture they sample: what nothing reads need not be
+/// drawn at all.
+class PostPlan {
+public:
+    struct Pass {
+        enum class Kind { Custom, Bloom, Exposure } kind = Kind::Custom;
+        const PostEffectDef* def = nullptr;  ///< Custom
+        EffectSettings settings;             ///< blended over the volumes
+        float exposure = 1.f;                ///< Exposure
+    };
+    /// The picture the chain starts from instead of the source; null: the source.
+    const Texture* input() const { return input_.get(); }
+    bool readsSource() const { return !input_; }
+    /// Textures the passes sample besides the picture each reads.
+    const std::vector<const Texture*>& samples() const { return samples_; }
+    const std::vector<Pass>& passes() const { return passes_; }
+
+private:
+    friend class PostStack;
+    std::vector<Pass> passes_;
+    std::shared_ptr<Texture> input_;
+    std::vector<const Texture*> samples_;
 };
 
 class PostStack {
@@ -106,8 +138,12 @@ public:
     /// The effect's settings blended over the active volumes; empty when none holds it.
     std::optional<EffectSettings> Blend(const std::string& effect) const;
 
+    /// This frame's passes over the volumes as they stand.
+    PostPlan Plan() const;
     /// Draws `source` through the enabled effects into `destination` (null = screen).
     void Render(const Texture& source, RenderTarget* destination);
+    /// Draws a plan made this frame; `source` is read only when the plan reads it.
+    void Render(const PostPlan& plan, const Texture& source, RenderTarget* destination);
 
 private:
     struct Impl;

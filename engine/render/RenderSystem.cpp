@@ -9,6 +9,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FrameDemand.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleComponent.h"
 #include "engine/render/PostProcessVolume.h"
@@ -192,31 +193,78 @@ void RenderSystem::RunImageEffects(RenderTarget& source, RenderTarget& destinati
     }
 }
 
+FrameDemand RenderSystem::PlanCameras(const std::vector<Camera*>& cams, const PostPlan& plan) {
+    if (drawUnseen) return {std::vector<bool>(cams.size(), true), true};
+    const Texture* frame = compositor_->FrameTarget()->ColorTexture().get();
+    std::vector<const Texture*> targets{frame};
+    for (auto& [name, t] : targets_) targets.push_back(t->ColorTexture().get());
+    auto isTarget = [&](const Texture* t) { return t && std::find(targets.begin(), targets.end(), t) != targets.end(); };
+
+    std::vector<const Texture*> readAtEnd;
+    if (!effects_.empty()) readAtEnd = targets;  // an image effect may read (or draw) any target
+    else {
+        readAtEnd = plan.samples();
+        readAtEnd.push_back(plan.input() ? plan.input() : frame);
+    }
+
+    std::vector<FrameDemand::Camera> uses;
+    uses.reserve(cams.size());
+    for (Camera* c : cams) {
+        Camera2D& cam = c->Sync();
+        FrameDemand::Camera use;
+        use.target = cam.targetTexture ? cam.targetTexture->ColorTexture().get() : frame;
+        const Rect pr = cam.pixelRect();
+        const Vec2 ts = cam.targetTexture ? Vec2{float(cam.targetTexture->Width()), float(cam.targetTexture->Height())}
+                                          : Vec2{float(screenWidth()), float(screenHeight())};
+        use.coversTarget = cam.enabled && cam.clearFlags == CameraClear::SolidColor && int(pr.x + 0.5f) == 0 &&
+                           int(pr.y + 0.5f) == 0 && int(pr.width + 0.5f) == int(ts.x) && int(pr.height + 0.5f) == int(ts.y);
+        auto sample = [&](const Texture* t) {
+            if (isTarget(t) && std::find(use.samples.begin(), use.samples.end(), t) == use.samples.end()) use.samples.push_back(t);
+        };
+        for (const SpriteDrawItem& item : list_.Items()) {
+            if (!(item.layerBit & cam.cullingMask)) continue;
+            sample(item.texture);
+            if (item.material)
+                for (auto& p : item.material->Properties())
+                    if (p.texture) sample(p.texture.get());
+        }
+        for (const SpriteMaskItem& m : list_.Masks())
+            if (m.layerBit & cam.cullingMask) sample(m.texture);
+        uses.push_back(std::move(use));
+    }
+    return FrameDemand::Plan(uses, frame, readAtEnd);
+}
+
 void RenderSystem::RenderFrame() {
     stats_ = {};
     if (!device_) return;
     Collect();
     std::vector<Camera*> cams = Camera::allCameras();
     std::stable_sort(cams.begin(), cams.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
-    Camera* mainCam = Camera::main();
-    // The frame starts cleared, so a scene without a screen camera shows black, not last frame's picture.
-    RenderTarget& frame = *compositor_->FrameTarget();
-    frame.Bind();
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    for (Camera* c : cams) DrawCamera(*c, true);
-    // After the cameras, which make their named targets as they draw: a volume may read one (the
-    // other world's picture), and nothing reads the volumes before the frame is presented.
+    // The cameras make their named targets first: a volume may read one (the other world's picture).
+    for (Camera* c : cams) c->Sync();
     SyncVolumes();
-
     effects_.clear();
-    if (mainCam)
+    if (Camera* mainCam = Camera::main())
         for (auto& comp : mainCam->gameObject().components())
             if (auto* fx = dynamic_cast<IImageEffect*>(comp.get()); fx && comp->alive() && comp->isActiveAndEnabled())
                 effects_.push_back(fx);
+
+    // Only what the screen shows is drawn: the post stack's plan says which pictures it reads.
+    const PostPlan plan = compositor_->Post().Plan();
+    const FrameDemand demand = PlanCameras(cams, plan);
+    if (demand.clearFrame) {
+        // So that a scene without a screen camera shows black, not last frame's picture.
+        compositor_->FrameTarget()->Bind();
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    }
+    for (std::size_t i = 0; i < cams.size(); ++i)
+        if (demand.draw[i]) DrawCamera(*cams[i], true);
+
     if (effects_.empty()) compositor_->ClearImageEffect();
     else compositor_->SetImageEffect([this](RenderTarget& s, RenderTarget& d) { RunImageEffects(s, d); });
-    compositor_->Present();
+    compositor_->Present(plan);
     RenderTarget::BindScreen(screenWidth(), screenHeight());
     for (auto& [name, pass] : overlays_)
         if (pass) pass();

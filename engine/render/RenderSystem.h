@@ -1,14 +1,17 @@
 #pragma once
 // The per-frame drawing of the scene. In Stage::Render it gathers draw items from the enabled
 // renderers of active objects (kept in registries by their components, no world walk), draws
-// every enabled camera in depth order into its named target or the frame, runs the main
-// camera's image effects (IImageEffect components on its object) and the post stack, calls
-// the overlay passes (interface canvases, debug overlay) and swaps. Without a device
+// the enabled cameras in depth order into their named targets or the frame, leaving out those
+// whose picture nothing reads (FrameDemand: the world a resting dissolve does not show, a
+// camera a later one paints over), runs the main camera's image effects (IImageEffect
+// components on its object) and the post stack, calls the overlay passes (interface canvases,
+// debug overlay) and swaps. Without a device
 // (--no-render) cameras still convert points at the screen size the app gives, and nothing draws.
 // The system dies with its engine; installing it also hooks physics (sort keys, pointer to
 // world) and animation ("color", "color.a", "sprite", "material.<name>" on SpriteRenderer).
 
 #include "engine/render/Compositor.h"
+#include "engine/render/FrameDemand.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/SpriteBatcher.h"
 
@@ -88,6 +91,8 @@ public:
 
     /// Whether the Render stage presents (swaps) each frame; default true.
     bool presentEachFrame = true;
+    /// Draws every camera and clear, read or not (the frame to compare with, in tests and benchmarks).
+    bool drawUnseen = false;
     /// Draws the whole frame into the back buffer without presenting.
     void RenderFrame();
     /// Draws one camera now (gathers this moment's draw list first).
@@ -107,6 +112,7 @@ private:
     void Collect();
     void DrawCamera(Camera& camera, bool intoFrame);
     void SyncVolumes();
+    FrameDemand PlanCameras(const std::vector<Camera*>& cams, const PostPlan& plan);
     void RunImageEffects(RenderTarget& source, RenderTarget& destination);
 
     Engine& engine_;

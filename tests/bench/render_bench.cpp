@@ -89,7 +89,7 @@ void BM_Engine(benchmark::State& state) {
     PostStack stack(dev);
     stack.RegisterEffect({"DissolveOriginal", "Hidden/Custom/DissolveOriginal",
                           {EffectParameter::Float("_SliceAmount", 0.5f), EffectParameter::TextureValue("_SecondRenderTexture"),
-                           EffectParameter::Float("_MinGray", -0.1f), EffectParameter::Float("_MaxGray", 1.18f)}});
+                           EffectParameter::Float("_MinGray", -0.1f), EffectParameter::Float("_MaxGray", 1.18f)}, {}});
     auto volume = std::make_shared<PostVolume>();
     volume->profile = std::make_shared<PostProfile>();
     volume->profile->Add(stack.MakeSettings("DissolveOriginal")).SetTexture("_SecondRenderTexture", crowRt->ColorTexture());

@@ -1,6 +1,7 @@
 // Volume blending and the full-screen effects of the post-processing stack.
 #include "RenderFixture.h"
 
+#include "engine/render/PostProcessVolume.h"
 #include "engine/render/PostStack.h"
 
 namespace engine::test {
@@ -12,12 +13,12 @@ protected:
         RenderFixture::SetUp();
         if (!device_) return;
         stack_ = std::make_unique<PostStack>(Device());
-        stack_->RegisterEffect({"Grayscale", "Hidden/Custom/Grayscale", {EffectParameter::Float("blend", 0.5f, "_Blend")}});
+        stack_->RegisterEffect({"Grayscale", "Hidden/Custom/Grayscale", {EffectParameter::Float("blend", 0.5f, "_Blend")}, {}});
         stack_->RegisterEffect({"DissolveAdvance", "Hidden/Custom/DissolveAdvance",
                                 {EffectParameter::ColorValue("_Color", {1.5f, 0.2f, 0.2f, 1}),
                                  EffectParameter::Float("_DissolutionLevel", 0.5f), EffectParameter::TextureValue("_BurnRamp"),
                                  EffectParameter::Float("_BurnSize", 0.5f), EffectParameter::ColorValue("_BurnColor", {1.5f, 0.2f, 0.2f, 1}),
-                                 EffectParameter::Float("_BurnEdgeEmission", 0.5f)}});
+                                 EffectParameter::Float("_BurnEdgeEmission", 0.5f)}, {}});
         source_ = Solid(64, 64, {200, 40, 40, 255});
         out_ = std::make_unique<RenderTarget>(64, 64);
     }
@@ -116,6 +117,72 @@ TEST_F(PostStackTest, DissolveAdvanceBurnsAwayAsTheLevelRises) {
 TEST_F(PostStackTest, NoActiveEffectCopiesTheSource) {
     ExpectNear(RenderCentre(), {200, 40, 40, 255}, 0, "copy");
     EXPECT_TRUE(stack_->MakeSettings("Nope").Parameters().empty());
+}
+
+// At rest the world-switch dissolve is exactly one of its two pictures, so the stack skips the
+// pass (or starts from the second picture) and the frame need not draw the other world.
+TEST_F(PostStackTest, AtRestTheDissolveIsOneOfItsPicturesExactly) {
+    PostStack planned(Device()), drawn(Device());
+    for (const auto& def : ProjectPostEffects()) {
+        if (def.shader.empty()) continue;
+        planned.RegisterEffect(def);
+        PostEffectDef always = def;
+        always.passThrough = nullptr;
+        drawn.RegisterEffect(always);
+    }
+    // Half-transparent texels in both pictures, so that alpha must come through unchanged too.
+    Image a(64, 64), b(64, 64);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            a.Set(x, y, {std::uint8_t(x * 4), 90, std::uint8_t(y * 4), std::uint8_t(x < 32 ? 255 : 128)});
+            b.Set(x, y, {30, std::uint8_t(y * 4), 200, std::uint8_t(y < 32 ? 255 : 96)});
+        }
+    auto first = Texture::FromImage(a), second = Texture::FromImage(b);
+    auto volume = std::make_shared<PostVolume>();
+    volume->profile = std::make_shared<PostProfile>();
+    EffectSettings& s = volume->profile->Add(DefaultSettings("DissolveOriginal"));
+    s.SetTexture("_SecondRenderTexture", second);
+    planned.AddVolume(volume);
+    drawn.AddVolume(volume);
+
+    struct Case { const char* what; float slice, minGray, maxGray; int passes; const Texture* input; };
+    const Case cases[] = {
+        {"at 0: the frame, no pass", 0.f, -0.1f, 1.18f, 0, nullptr},
+        {"at 1: the second picture, no pass", 1.f, -0.1f, 1.18f, 0, second.get()},
+        {"between: the pass draws", 0.4f, -0.1f, 1.18f, 1, nullptr},
+        {"a grey range whose edge reaches into the picture at 0: the pass draws", 0.f, 0.f, 1.18f, 1, nullptr},
+        {"... and at 1", 1.f, -0.1f, 1.f, 1, nullptr},
+    };
+    RenderTarget viaPlan(64, 64), viaPass(64, 64);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        s.SetFloat("_SliceAmount", c.slice);
+        s.SetFloat("_MinGray", c.minGray);
+        s.SetFloat("_MaxGray", c.maxGray);
+        const PostPlan plan = planned.Plan();
+        EXPECT_EQ(int(plan.passes().size()), c.passes);
+        EXPECT_EQ(plan.input(), c.input);
+        const bool samplesSecond = !plan.samples().empty() && plan.samples()[0] == second.get();
+        EXPECT_EQ(samplesSecond, c.passes == 1) << "the second picture is read only by a pass that draws";
+        planned.Render(plan, *first, &viaPlan);
+        drawn.Render(*first, &viaPass);
+        const Image p = viaPlan.ReadPixels(), q = viaPass.ReadPixels();
+        int differ = 0;
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x) differ += !(p.At(x, y) == q.At(x, y));
+        EXPECT_EQ(differ, 0);
+    }
+}
+
+TEST_F(PostStackTest, GreyscaleAtZeroIsSkipped) {
+    auto v = Volume("Grayscale", 1);
+    v->profile->Get("Grayscale")->SetFloat("blend", 0);
+    PostStack planned(Device());
+    for (const auto& def : ProjectPostEffects()) planned.RegisterEffect(def);
+    planned.AddVolume(v);
+    EXPECT_TRUE(planned.Plan().passes().empty());
+    v->profile->Get("Grayscale")->SetFloat("blend", 0.01f);
+    EXPECT_EQ(planned.Plan().passes().size(), 1u);
 }
 
 }  // namespace

@@ -156,6 +156,37 @@ TEST_F(RenderComponents, TwoCamerasIntoNamedTargetsBlendedByTheMainCamerasImageE
     }
 }
 
+TEST_F(RenderComponents, OnlyTheCamerasWhosePictureIsShownDrawAndThePictureStaysTheSame) {
+    ASSERT_TRUE(engine->scenes().LoadSceneNow("DissolveRig"));
+    auto* volume = Find("PostVolume")->GetComponent<PostProcessVolume>();
+    ASSERT_TRUE(volume);
+    EffectSettings& dissolve = volume->profile().GetSettings("DissolveOriginal");
+    struct Case { const char* what; float slice; int cameras; };
+    const Case cases[] = {
+        {"cat world at rest: the main camera alone", 0.f, 1},
+        {"early in the dissolve: both worlds", 0.2f, 2},
+        {"late in the dissolve: both worlds", 0.9f, 2},
+        {"crow world at rest: the crow camera alone", 1.f, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        dissolve.SetFloat("_SliceAmount", c.slice);
+        system->drawUnseen = true;
+        Step();
+        EXPECT_EQ(system->lastStats().cameras, 3);
+        const Image all = Screenshot("dissolve_rig_all.png");
+        system->drawUnseen = false;
+        Step();
+        EXPECT_EQ(system->lastStats().cameras, c.cameras);
+        const Image shown = Screenshot("dissolve_rig_shown.png");
+        ASSERT_EQ(all.Width(), shown.Width());
+        int differ = 0;
+        for (int y = 0; y < all.Height(); ++y)
+            for (int x = 0; x < all.Width(); ++x) differ += !(all.At(x, y) == shown.At(x, y));
+        EXPECT_EQ(differ, 0) << "pixels that differ from the frame that draws every camera";
+    }
+}
+
 TEST_F(RenderComponents, SpriteSwapsKeepPlacementAndSidecarPivotsPlaceThePicture) {
     ASSERT_TRUE(engine->scenes().LoadSceneNow("TwoWorlds"));
     auto* crow = Find("Crow")->GetComponent<SpriteRenderer>();

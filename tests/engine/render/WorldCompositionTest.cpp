@@ -125,7 +125,7 @@ protected:
         stack_ = std::make_unique<PostStack>(Device());
         stack_->RegisterEffect({"DissolveOriginal", "Hidden/Custom/DissolveOriginal",
                                 {EffectParameter::Float("_SliceAmount", 0.5f), EffectParameter::TextureValue("_SecondRenderTexture"),
-                                 EffectParameter::Float("_MinGray", -0.1f), EffectParameter::Float("_MaxGray", 1.18f)}});
+                                 EffectParameter::Float("_MinGray", -0.1f), EffectParameter::Float("_MaxGray", 1.18f)}, {}});
         profile_ = std::make_shared<PostProfile>();
         auto& s = profile_->Add(stack_->MakeSettings("DissolveOriginal"));
         s.SetTexture("_SecondRenderTexture", crowRt_->ColorTexture());
@@ -193,7 +193,7 @@ TEST_F(DissolveSweep, DissolveAdvanceBurnsPartOfTheFrameWithAGlowingEdge) {
                             {EffectParameter::ColorValue("_Color", {1.5f, 0.2f, 0.2f, 1}),
                              EffectParameter::Float("_DissolutionLevel", 0.5f), EffectParameter::TextureValue("_BurnRamp"),
                              EffectParameter::Float("_BurnSize", 0.5f), EffectParameter::ColorValue("_BurnColor", {1.5f, 0.2f, 0.2f, 1}),
-                             EffectParameter::Float("_BurnEdgeEmission", 0.5f)}});
+                             EffectParameter::Float("_BurnEdgeEmission", 0.5f)}, {}});
     volume_->enabled = false;
     auto burn = std::make_shared<PostVolume>();
     burn->profile = std::make_shared<PostProfile>();
