@@ -52,9 +52,11 @@ bool AppModules::Start(std::string& error) {
         }
         engine::RenderDevice* dev = device_.get();
         engine::Screen::SetBackend({
-            // Headless runs record a new resolution or window mode and keep their hidden window as it is.
-            .setResolution = [dev, headless = options_.headless](int w, int h, engine::FullScreenMode mode, int refresh) {
-                return headless || dev->SetResolution(w, h, static_cast<engine::WindowMode>(mode), refresh);
+            .setResolution = [dev](int w, int h, engine::FullScreenMode mode, int refresh) {
+                if (!dev->SetResolution(w, h, static_cast<engine::WindowMode>(mode), refresh)) return false;
+                // Headless runs get no window event: pointer positions follow the new size here.
+                if (auto* in = engine::InputSystem::Current()) in->SetScreenSize(dev->ScreenWidth(), dev->ScreenHeight());
+                return true;
             },
             .size = [dev] { return engine::Vec2{static_cast<float>(dev->ScreenWidth()), static_cast<float>(dev->ScreenHeight())}; },
             .resolutions = [dev] {

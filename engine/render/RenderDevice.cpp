@@ -66,7 +66,11 @@ GLuint BuildProgram(const std::string& vertexSource, const std::string& fragment
 namespace {
 GLuint gEmptyVao = 0;
 std::uint64_t gEmptyVaoContext = 0;
+GLuint gScreenFbo = 0;
 }  // namespace
+
+GLuint ScreenFramebuffer() { return gScreenFbo; }
+void SetScreenFramebuffer(GLuint fbo) { gScreenFbo = fbo; }
 
 GLuint EmptyVao() {
     if (gEmptyVaoContext != gLive) {
@@ -144,6 +148,7 @@ std::unique_ptr<RenderDevice> RenderDevice::Create(const RenderDeviceDef& def, s
     glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &renderbuffer);
     glGetIntegerv(GL_MAX_VIEWPORT_DIMS, viewport);
     d->maxTarget_ = {std::min({texture, renderbuffer, viewport[0]}), std::min({texture, renderbuffer, viewport[1]}), 0};
+    if (def.hidden) SDL_GL_GetDrawableSize(window, &d->surface_.width, &d->surface_.height);
     Log::Debug(Channel::Render, "render device: {0}", d->GlDescription());
     return d;
 }
@@ -152,6 +157,8 @@ RenderDevice::~RenderDevice() {
     // GPU objects still held elsewhere see the context as gone and skip their GL deletes.
     textures_.Clear();
     shaders_.reset();
+    screen_.reset();
+    SetScreenFramebuffer(0);
     SetLiveContext(0);
     if (cursor_) SDL_FreeCursor(static_cast<SDL_Cursor*>(cursor_));
     if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
@@ -160,12 +167,14 @@ RenderDevice::~RenderDevice() {
 }
 
 int RenderDevice::ScreenWidth() const {
+    if (screen_) return screen_->Width();
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(Win(window_), &w, &h);
     return w;
 }
 
 int RenderDevice::ScreenHeight() const {
+    if (screen_) return screen_->Height();
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(Win(window_), &w, &h);
     return h;
@@ -184,7 +193,10 @@ void RenderDevice::SetVsync(bool on) {
     SDL_GL_SetSwapInterval(on ? 1 : 0);
 }
 
-void RenderDevice::Swap() { SDL_GL_SwapWindow(Win(window_)); }
+void RenderDevice::Swap() {
+    if (screen_) glFlush();
+    else SDL_GL_SwapWindow(Win(window_));
+}
 
 std::string RenderDevice::GlDescription() const {
     auto str = [](GLenum e) {
@@ -196,8 +208,8 @@ std::string RenderDevice::GlDescription() const {
 
 Image RenderDevice::ReadFrame() const {
     Image img(ScreenWidth(), ScreenHeight());
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-    glReadBuffer(GL_BACK);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, ScreenFramebuffer());
+    if (!screen_) glReadBuffer(GL_BACK);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, img.Width(), img.Height(), GL_RGBA, GL_UNSIGNED_BYTE, img.Data());
     return img;
@@ -254,28 +266,41 @@ bool RenderDevice::SetResolution(int width, int height, WindowMode mode, int ref
         return false;
     }
     SDL_Window* w = Win(window_);
-    SDL_SetWindowFullscreen(w, 0);
-    if (mode == WindowMode::ExclusiveFullScreen) {
-        SDL_DisplayMode want{SDL_PIXELFORMAT_UNKNOWN, width, height, refreshRate, nullptr}, got{};
-        int display = std::max(0, SDL_GetWindowDisplayIndex(w));
-        if (SDL_GetClosestDisplayMode(display, &want, &got)) SDL_SetWindowDisplayMode(w, &got);
+    if (surface_.width > 0) {
+        // A hidden window shows nothing: its mode is only recorded. Its surface keeps the size it
+        // was made with, so any other size is drawn into a target of the device's own; the
+        // surface itself serves while the sizes agree, so that headless pictures stay exactly
+        // those the window gives (the dissolve's noise reads interpolated coordinates, which a
+        // target rounds a hair differently).
         SDL_SetWindowSize(w, width, height);
-        if (SDL_SetWindowFullscreen(w, SDL_WINDOW_FULLSCREEN) != 0) {
-            Log::Error("full screen refused: {0}", SDL_GetError());
-            return false;
-        }
-    } else if (mode == WindowMode::FullScreenWindow) {
-        SDL_SetWindowSize(w, width, height);
-        if (SDL_SetWindowFullscreen(w, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
-            Log::Error("full-screen window refused: {0}", SDL_GetError());
-            return false;
-        }
+        if (width == surface_.width && height == surface_.height) screen_.reset();
+        else if (screen_) screen_->Resize(width, height);
+        else screen_ = std::make_unique<RenderTarget>(width, height);
+        SetScreenFramebuffer(screen_ ? screen_->Framebuffer() : 0);
     } else {
-        SDL_RestoreWindow(w);
-        SDL_SetWindowSize(w, width, height);
-        // Grown from its old corner, a larger window would run off the screen's edge.
-        if (mode == WindowMode::Windowed) SDL_SetWindowPosition(w, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
-        if (mode == WindowMode::MaximizedWindow) SDL_MaximizeWindow(w);
+        SDL_SetWindowFullscreen(w, 0);
+        if (mode == WindowMode::ExclusiveFullScreen) {
+            SDL_DisplayMode want{SDL_PIXELFORMAT_UNKNOWN, width, height, refreshRate, nullptr}, got{};
+            int display = std::max(0, SDL_GetWindowDisplayIndex(w));
+            if (SDL_GetClosestDisplayMode(display, &want, &got)) SDL_SetWindowDisplayMode(w, &got);
+            SDL_SetWindowSize(w, width, height);
+            if (SDL_SetWindowFullscreen(w, SDL_WINDOW_FULLSCREEN) != 0) {
+                Log::Error("full screen refused: {0}", SDL_GetError());
+                return false;
+            }
+        } else if (mode == WindowMode::FullScreenWindow) {
+            SDL_SetWindowSize(w, width, height);
+            if (SDL_SetWindowFullscreen(w, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+                Log::Error("full-screen window refused: {0}", SDL_GetError());
+                return false;
+            }
+        } else {
+            SDL_RestoreWindow(w);
+            SDL_SetWindowSize(w, width, height);
+            // Grown from its old corner, a larger window would run off the screen's edge.
+            if (mode == WindowMode::Windowed) SDL_SetWindowPosition(w, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+            if (mode == WindowMode::MaximizedWindow) SDL_MaximizeWindow(w);
+        }
     }
     mode_ = mode;
     return true;

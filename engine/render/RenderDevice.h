@@ -2,10 +2,14 @@
 // The window and its OpenGL 3.3 core context (SDL2), plus what hangs off the window: screen
 // size, vsync, swap, frame capture, pointer visibility and image, window modes and the list
 // of display modes. Also owns the shader library and texture cache every drawer shares.
-// One device at a time; headless runs use SDL's "offscreen" driver with a hidden window.
+// One device at a time; headless runs use SDL's "offscreen" driver with a hidden window. A
+// hidden window's surface keeps the size it was made with, so after a resolution change to
+// another size a hidden device draws its screen into a target of its own (which also stays
+// readable after Swap).
 
 #include "engine/math/Vec.h"
 #include "engine/render/Image.h"
+#include "engine/render/RenderTarget.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 
@@ -50,12 +54,12 @@ public:
     Vec2 WindowSize() const;
     void SetVsync(bool on);
     bool Vsync() const { return vsync_; }
-    /// Presents the default framebuffer.
+    /// Presents the frame (only flushes when the screen is the hidden device's own target).
     void Swap();
     /// "OpenGL 4.5 (Core Profile) Mesa ... | llvmpipe ..."
     std::string GlDescription() const;
 
-    /// The default framebuffer as it is now (before Swap).
+    /// The screen as it is now (before Swap).
     Image ReadFrame() const;
     [[nodiscard]] bool CaptureFrame(const std::string& pngPath) const;
 
@@ -98,6 +102,8 @@ private:
     bool pointerVisible_ = true;
     WindowMode mode_ = WindowMode::Windowed;
     DisplayMode maxTarget_{};
+    DisplayMode surface_{};                  // hidden devices: the size of the window's own surface
+    std::unique_ptr<RenderTarget> screen_;   // hidden devices at another size: the screen
     std::unique_ptr<ShaderLibrary> shaders_;
     TextureCache textures_;
 };

@@ -23,6 +23,9 @@ void RenderTarget::Create() {
         color_ = Texture::Create(width_, height_, nullptr);
     }
     if (!color_) return;
+    // Made in the middle of a pass, it must leave that pass's target bound.
+    GLint previous = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &previous);
     glGenRenderbuffers(1, &depthStencil_);
     glBindRenderbuffer(GL_RENDERBUFFER, depthStencil_);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width_, height_);
@@ -35,7 +38,7 @@ void RenderTarget::Create() {
     glClearColor(0, 0, 0, 0);
     glClearStencil(0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
 }
 
 void RenderTarget::Resize(int width, int height) {
@@ -68,8 +71,13 @@ void RenderTarget::Bind() {
     glViewport(0, 0, width_, height_);
 }
 
+std::uint32_t RenderTarget::Framebuffer() {
+    Create();
+    return fbo_;
+}
+
 void RenderTarget::BindScreen(int width, int height) {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, ScreenFramebuffer());
     glViewport(0, 0, width, height);
 }
 
@@ -80,7 +88,7 @@ Image RenderTarget::ReadPixels() {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, img.Data());
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, ScreenFramebuffer());
     return img;
 }
 

@@ -36,7 +36,9 @@ public:
 
     /// Makes this the GL draw target with a full-size viewport (engine use).
     void Bind();
-    /// Makes the default framebuffer current with the given size (engine use).
+    /// The GL framebuffer name, made when needed (engine use).
+    std::uint32_t Framebuffer();
+    /// Makes the screen's framebuffer current with the given size (engine use).
     static void BindScreen(int width, int height);
 
 private:

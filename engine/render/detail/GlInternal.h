@@ -23,4 +23,8 @@ GLuint BuildProgram(const std::string& vertexSource, const std::string& fragment
 /// A VAO with no buffers, for the full-screen triangle made from gl_VertexID.
 GLuint EmptyVao();
 
+/// The framebuffer that stands for the screen: 0, or a hidden device's own target.
+GLuint ScreenFramebuffer();
+void SetScreenFramebuffer(GLuint fbo);
+
 }  // namespace engine::render_detail

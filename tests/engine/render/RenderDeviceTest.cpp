@@ -75,6 +75,22 @@ TEST_F(RenderDeviceTest, EveryWindowModeAppliesAndWindowedSetsTheSize) {
     ASSERT_TRUE(Device().SetResolution(640, 360, WindowMode::Windowed));
 }
 
+TEST_F(RenderDeviceTest, AHiddenScreenTakesEveryResolutionWhole) {
+    struct Case { int w, h; };
+    for (const Case c : {Case{1920, 1080}, Case{320, 200}, Case{640, 360}}) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        ASSERT_TRUE(Device().SetResolution(c.w, c.h, WindowMode::Windowed));
+        Camera2D cam;
+        cam.backgroundColor = {1, 0, 1, 1};
+        SpriteBatcher(Device()).Render(cam, {});
+        const Image frame = Device().ReadFrame();
+        ASSERT_EQ(frame.Width(), c.w);
+        ASSERT_EQ(frame.Height(), c.h);
+        for (auto [x, y] : {std::pair{0, 0}, {c.w - 1, 0}, {0, c.h - 1}, {c.w - 1, c.h - 1}})
+            ExpectNear(frame.At(x, y), {255, 0, 255, 255}, 0, "corner " + std::to_string(x) + "," + std::to_string(y));
+    }
+}
+
 TEST_F(RenderDeviceTest, FrameCaptureReadsTheScreenCamera) {
     Camera2D cam;
     cam.backgroundColor = {0, 1, 0, 1};
