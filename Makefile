@@ -25,7 +25,7 @@ test: build-test
 bench: deps
 	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release
 	cmake --build build/bench -j $(JOBS)
-	@for b in build/bench/tests/bench/*_bench; do echo "== $$b"; $$b; done
+	@for b in build/bench/tests/bench/*_bench; do echo "== $$b"; $$b $(ARGS) || exit 1; done
 
 # Frames of each tests/pictures/<name>.play, drawn headless, to look at.
 pictures: build-run

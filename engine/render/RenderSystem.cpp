@@ -281,7 +281,7 @@ void RenderSystem::Frame() {
     const float dt = engine_.clock().deltaTime();
     for (Camera* c : Camera::allCameras())
         if (c->projectionBlender().Running()) c->projectionBlender().Step(dt, c->Sync());
-    if (!device_) return;
+    if (!device_ || !drawFrames) return;
     RenderFrame();
     if (presentEachFrame) {
         device_->Swap();

@@ -93,6 +93,10 @@ public:
     bool presentEachFrame = true;
     /// Draws every camera and clear, read or not (the frame to compare with, in tests and benchmarks).
     bool drawUnseen = false;
+    /// False: the Render stage draws nothing (a benchmark getting somewhere in a level quickly).
+    bool drawFrames = true;
+    /// The sprites gathered for the last frame, before any camera added its own.
+    const DrawList& drawList() const { return list_; }
     /// Draws the whole frame into the back buffer without presenting.
     void RenderFrame();
     /// Draws one camera now (gathers this moment's draw list first).

@@ -71,7 +71,7 @@ void Sync() {
     benchmark::DoNotOptimize(px[0]);
 }
 
-void BM_Engine(benchmark::State& state) {
+void BM_Sprites_Engine(benchmark::State& state) {
     Scene& sc = Shared();
     const int n = static_cast<int>(state.range(0));
     const int particleCount = static_cast<int>(state.range(1));
@@ -189,7 +189,7 @@ struct BareTarget {
 
 struct BareVertex { float x, y, z, u, v; std::uint8_t r, g, b, a; };
 
-void BM_BareGL(benchmark::State& state) {
+void BM_Sprites_BareGL(benchmark::State& state) {
     Scene& sc = Shared();
     const int n = static_cast<int>(state.range(0));
     GLuint sprite = Program("sprite.vert", "sprite_default.frag");
@@ -279,7 +279,8 @@ void BM_BareGL(benchmark::State& state) {
     glDeleteProgram(dissolve);
 }
 
-BENCHMARK(BM_Engine)->Args({100, 0})->Args({300, 0})->Args({300, 300})->Args({300, 600})->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_BareGL)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Sprites_Engine)->Args({100, 0})->Args({300, 0})->Args({300, 300})->Args({300, 600})->Unit(benchmark::kMillisecond)->UseRealTime();
+// The second argument (no particles) only pairs each case with its engine twin.
+BENCHMARK(BM_Sprites_BareGL)->Args({100, 0})->Args({300, 0})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
