@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <map>
+#include <string_view>
+#include <unordered_map>
 
 namespace engine {
 namespace {
@@ -14,6 +16,58 @@ namespace {
 struct Scope {
     Scene* scene = nullptr;      // scene scope: paths from the roots
     GameObject* root = nullptr;  // template scope: "." is the root, paths go down from it
+};
+
+// The objects of one build by name under their parent, filled as they are made, so that a
+// reference costs its path's depth instead of a walk over the scene per reference. Lookups
+// keep Scene::Find's and GameObject::FindChild's answers: the first root of that name that
+// holds the rest of the path, then the first child of each name on the way down.
+class NameIndex {
+public:
+    void Add(GameObject& go) {
+        if (!go.parent()) roots_[go.name()].push_back(&go);
+        else children_.try_emplace({go.parent(), go.name()}, &go);
+    }
+
+    GameObject* FindFromRoots(std::string_view path) const {
+        const auto slash = path.find('/');
+        auto it = roots_.find(path.substr(0, slash));
+        if (it == roots_.end()) return nullptr;
+        for (GameObject* r : it->second) {
+            if (slash == std::string_view::npos) return r;
+            if (GameObject* f = FindChild(*r, path.substr(slash + 1))) return f;
+        }
+        return nullptr;
+    }
+
+    GameObject* FindChild(const GameObject& from, std::string_view path) const {
+        const GameObject* cur = &from;
+        while (!path.empty() && cur) {
+            const auto slash = path.find('/');
+            auto it = children_.find({cur, path.substr(0, slash)});
+            cur = it == children_.end() ? nullptr : it->second;
+            path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+        }
+        return const_cast<GameObject*>(cur);
+    }
+
+private:
+    struct Key {
+        const GameObject* parent;
+        std::string_view name;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& k) const {
+            return std::hash<std::string_view>()(k.name) ^ (std::hash<const void*>()(k.parent) * 31);
+        }
+    };
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+    };
+    std::unordered_map<std::string, std::vector<GameObject*>, NameHash, std::equal_to<>> roots_;
+    std::unordered_map<Key, GameObject*, KeyHash> children_;
 };
 
 struct PendingFields {
@@ -29,6 +83,7 @@ public:
 
     GameObject* Node(const ObjectDesc& d, GameObject* parent, Scene* scene, std::vector<Scope> scopes) {
         GameObject* go = world_.CreateObject(d.name, parent, parent ? nullptr : scene);
+        index_.Add(*go);
         if (d.templateRoot) scopes.push_back({nullptr, go});
         if (d.active) go->SetActive(*d.active);
         // A child is in its parent's world unless it says otherwise.
@@ -73,8 +128,8 @@ public:
 private:
     // "Path:Type" names the first component of that registered type on the object, for fields
     // that hold components of any type (a list of components to enable, say).
-    static Object* FindInScope(const Scope& s, const Scope& outer, GameObject& self, const std::string& ref,
-                               std::string& error) {
+    Object* FindInScope(const Scope& s, const Scope& outer, GameObject& self, const std::string& ref,
+                        std::string& error) {
         const std::size_t colon = ref.rfind(':');
         if (colon == std::string::npos || (ref.rfind('/') != std::string::npos && colon < ref.rfind('/')))
             return FindObjectInScope(s, outer, self, ref, error);
@@ -87,21 +142,22 @@ private:
         return nullptr;
     }
 
-    static GameObject* FindObjectInScope(const Scope& s, const Scope& outer, GameObject& self, const std::string& path,
-                                         std::string& error) {
+    GameObject* FindObjectInScope(const Scope& s, const Scope& outer, GameObject& self, const std::string& path,
+                                  std::string& error) {
         GameObject* found = nullptr;
         if (s.scene && (path == "." || path.starts_with("./"))) {
             // In a scene, "." is the object the component is on.
-            found = path == "." ? &self : self.FindChild(path.substr(2));
+            found = path == "." ? &self : index_.FindChild(self, path.substr(2));
         } else if (path.starts_with("/")) {
             const Scope& o = outer;
             std::string rest = path.substr(1);
-            found = o.scene ? o.scene->Find(rest) : (o.root ? (rest.empty() ? o.root : o.root->FindChild(rest)) : nullptr);
+            found = o.scene ? index_.FindFromRoots(rest)
+                            : (o.root ? (rest.empty() ? o.root : index_.FindChild(*o.root, rest)) : nullptr);
         } else if (s.root) {
             if (path == ".") found = s.root;
-            else found = s.root->FindChild(path.starts_with("./") ? path.substr(2) : path);
+            else found = index_.FindChild(*s.root, std::string_view(path).substr(path.starts_with("./") ? 2 : 0));
         } else if (s.scene) {
-            found = s.scene->Find(path);
+            found = index_.FindFromRoots(path);
         }
         if (!found) error = "no object '" + path + "'";
         return found;
@@ -110,6 +166,7 @@ private:
     World& world_;
     std::string file_;
     std::vector<PendingFields> pending_;
+    NameIndex index_;
 };
 
 }  // namespace

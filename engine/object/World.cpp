@@ -115,10 +115,11 @@ void World::DontDestroyOnLoad(GameObject& go) {
 
 std::unique_ptr<GameObject> World::Detach(GameObject& go) {
     auto& list = go.parent_ ? go.parent_->children_ : go.scene_->roots_;
-    for (auto it = list.begin(); it != list.end(); ++it)
+    // From the back: a scene is freed root by root from its last, so each is found at once.
+    for (auto it = list.rbegin(); it != list.rend(); ++it)
         if (it->get() == &go) {
             auto owned = std::move(*it);
-            list.erase(it);
+            list.erase(std::next(it).base());
             return owned;
         }
     return nullptr;

@@ -1,7 +1,11 @@
-// One frame over a scene of 1,000 objects with 3 components each, and the load of such a scene.
+// One frame over a scene of 1,000 objects with 3 components each, and the building and freeing
+// of such scenes at 100, 1,000 and 10,000 objects (each object also carries a sprite renderer,
+// and refers to the next one by name), with the growth fitted (the _BigO lines: linear is the
+// aim, so the N coefficient should hold across the sizes and the RMS stay small).
 #include "engine/content/AssetRoots.h"
 #include "engine/content/SceneManager.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/runtime/Engine.h"
 
 #include <benchmark/benchmark.h>
@@ -30,17 +34,20 @@ struct Follower : engine::Component {
     static void Reflect(engine::Reflector<Follower>& r) { r.Field("target", &Follower::target); }
 };
 
-std::string WriteScene(int objects) {
+std::string WriteScene(int objects, const char* name = "Big") {
     auto dir = std::filesystem::temp_directory_path() / "zeri-bench";
     std::filesystem::create_directories(dir / "scenes");
-    std::ofstream f(dir / "scenes" / "Big.json");
+    std::ofstream f(dir / "scenes" / (std::string(name) + ".json"));
     f << "{\"objects\": [";
     for (int i = 0; i < objects; ++i) {
         f << (i ? "," : "") << "{\"name\": \"O" << i << "\", \"position\": [" << i % 40 << ", " << i / 40
           << "], \"components\": [{\"type\": \"Spinner\", \"speed\": 2}, {\"type\": \"Idle\", \"value\": " << i
-          << "}, {\"type\": \"Follower\", \"target\": {\"ref\": \"O" << (i + 1) % objects << "\"}}]}";
+          << "}, {\"type\": \"Follower\", \"target\": {\"ref\": \"O" << (i + 1) % objects << "\"}}";
+        if (std::string(name) != "Big") f << ", {\"type\": \"SpriteRenderer\", \"sprite\": \"art/common/white\"}";
+        f << "]}";
     }
     f << "]}";
+    std::ofstream(dir / "scenes" / "Nothing.json") << "{\"objects\": []}";
     return dir.string();
 }
 
@@ -61,15 +68,39 @@ void BM_Frame1000Objects(benchmark::State& state) {
 }
 BENCHMARK(BM_Frame1000Objects)->Unit(benchmark::kMicrosecond);
 
-void BM_Load1000ObjectScene(benchmark::State& state) {
+// Scenes of N objects, each with a sprite too.
+void UseSizedScene(benchmark::State& state) {
     Register();
-    engine::AssetRoots::Set({WriteScene(1000)});
+    engine::RegisterRenderTypes();
+    engine::AssetRoots::Set({WriteScene(static_cast<int>(state.range(0)), "Sized"), ZERI_GENERATED_DIR});
+}
+
+void BM_BuildScene(benchmark::State& state) {
+    UseSizedScene(state);
     engine::Engine engine;
     for (auto _ : state) {
-        engine.scenes().LoadSceneNow("Big");
+        state.PauseTiming();
+        engine.scenes().LoadSceneNow("Nothing");
+        engine.world().CollectGarbage();
+        state.ResumeTiming();
+        engine.scenes().LoadSceneNow("Sized");
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_BuildScene)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+
+void BM_FreeScene(benchmark::State& state) {
+    UseSizedScene(state);
+    engine::Engine engine;
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine.scenes().LoadSceneNow("Sized");
+        state.ResumeTiming();
+        engine.scenes().LoadSceneNow("Nothing");
         engine.world().CollectGarbage();
     }
+    state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_Load1000ObjectScene)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FreeScene)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
 }  // namespace

@@ -98,6 +98,25 @@ TEST_F(SceneLoadTest, ATemplateInstanceAmongAnotherInstancesChildrenResolvesInsi
     EXPECT_EQ(ProbeAt("Shelf/Note")->other.Get(), ProbeAt("Room/Lamp")) << "what the scene writes resolves in the scene";
 }
 
+TEST_F(SceneLoadTest, ReferencesLandWhereAWalkDownThePathWould) {
+    ASSERT_TRUE(scenes.LoadSceneNow("SameNames")) << Errors();
+    struct Case { const char* from; const char* path; const char* label; };
+    const Case cases[] = {
+        {"ToTwin", "Twin", "first twin"},
+        {"ToOnly", "Twin/Only", "only"},
+        {"ToDeep", "Twin/Deep", "first deep"},  // only the second twin has one; its first
+        {"ToLeaf", "Twin/Deep/Leaf", "leaf"},
+        {"ToSelfChild", "Twin/Deep", "first deep"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.from);
+        Probe* from = ProbeAt(c.from);
+        ASSERT_TRUE(from && from->other.Get());
+        EXPECT_EQ(from->other->label, c.label);
+        EXPECT_EQ(from->other.Get(), ProbeAt(c.path)) << "the same object as the scene's own lookup";
+    }
+}
+
 TEST_F(SceneLoadTest, BadContentFailsWithOneLineNamingFileObjectAndFieldAndKeepsTheScene) {
     ASSERT_TRUE(scenes.LoadSceneNow("Other"));
     struct Case { const char* scene; std::vector<std::string> needles; } cases[] = {
