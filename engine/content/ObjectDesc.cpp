@@ -39,10 +39,34 @@ void ShiftScopes(ObjectDesc& d, int by) {
 // Children written beside a template instance keep their file's own references (scope 0), but
 // a template instance among them now lies under one more template root: its fields look one
 // scope further down, or they would resolve against the outer instance.
+// A parameter's reference that reached back to the file itself ('^' as many as its scope) must
+// still reach it from one level further down.
+void ReachOneFurther(Value& v, int scope) {
+    switch (v.kind()) {
+        case Value::Kind::Path: {
+            const std::string& p = v.AsPath().path;
+            std::size_t up = p.find_first_not_of('^');
+            if (!v.AsPath().asset && static_cast<int>(up == std::string::npos ? p.size() : up) == scope)
+                v = Value(ValuePath{"^" + p, false});
+            break;
+        }
+        case Value::Kind::List:
+            for (auto& e : v.AsList()) ReachOneFurther(e, scope);
+            break;
+        case Value::Kind::Map:
+            for (auto& [k, e] : v.AsMap()) ReachOneFurther(e, scope);
+            break;
+        default: break;
+    }
+}
+
 void ShiftNestedTemplateScopes(ObjectDesc& d) {
     for (auto& c : d.components)
         for (auto& f : c.fields)
-            if (f.scope > 0) f.scope += 1;
+            if (f.scope > 0) {
+                ReachOneFurther(f.value, f.scope);
+                f.scope += 1;
+            }
     for (auto& ch : d.children) ShiftNestedTemplateScopes(ch);
 }
 

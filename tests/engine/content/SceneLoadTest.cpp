@@ -230,6 +230,9 @@ TEST_F(SceneLoadTest, LayoutEntriesSelfReferencesInheritedLayersAndTemplateParam
     EXPECT_EQ(ProbeAt("Nested/A")->other.Get(), ProbeAt("CatWorld/Plain")) << "the scene's reference, handed on twice";
     EXPECT_EQ(ProbeAt("Nested/B")->other.Get(), ProbeAt("Nested/A")) << "the outer template's own object";
     EXPECT_EQ(ProbeAt("Nested/B/Bulb")->label, "bulb of b (second)");
+    EXPECT_EQ(ProbeAt("Outer/Inner")->other.Get(), ProbeAt("CatWorld/Plain"))
+        << "a scene reference handed to an instance among another instance's children";
+    EXPECT_EQ(ProbeAt("Outer/Inner/Bulb")->other.Get(), ProbeAt("Outer/Inner"));
     EXPECT_EQ(at("Nested/A")->transform().localPosition(), (Vec3{0, 0, 0})) << "an unset place leaves the key out";
     EXPECT_EQ(ProbeAt("Nested/A")->frames, 0);
 }
