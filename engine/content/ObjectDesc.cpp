@@ -36,35 +36,35 @@ void ShiftScopes(ObjectDesc& d, int by) {
     for (auto& ch : d.children) ShiftScopes(ch, by);
 }
 
-// Children written beside a template instance keep their file's own references (scope 0), but
-// a template instance among them now lies under one more template root: its fields look one
-// scope further down, or they would resolve against the outer instance.
-// A parameter's reference that reached back to the file itself ('^' as many as its scope) must
-// still reach it from one level further down.
-void ReachOneFurther(Value& v, int scope) {
-    switch (v.kind()) {
-        case Value::Kind::Path: {
-            const std::string& p = v.AsPath().path;
-            std::size_t up = p.find_first_not_of('^');
-            if (!v.AsPath().asset && static_cast<int>(up == std::string::npos ? p.size() : up) == scope)
-                v = Value(ValuePath{"^" + p, false});
-            break;
-        }
-        case Value::Kind::List:
-            for (auto& e : v.AsList()) ReachOneFurther(e, scope);
-            break;
-        case Value::Kind::Map:
-            for (auto& [k, e] : v.AsMap()) ReachOneFurther(e, scope);
-            break;
-        default: break;
+// Calls fn on every value inside v that is neither a list nor a map.
+template <class F>
+void ForEachLeaf(Value& v, F&& fn) {
+    if (v.kind() == Value::Kind::List) {
+        for (auto& e : v.AsList()) ForEachLeaf(e, fn);
+    } else if (v.kind() == Value::Kind::Map) {
+        for (auto& [k, e] : v.AsMap()) ForEachLeaf(e, fn);
+    } else {
+        fn(v);
     }
 }
 
+int Ups(const std::string& path) {
+    std::size_t up = path.find_first_not_of('^');
+    return static_cast<int>(up == std::string::npos ? path.size() : up);
+}
+
+// Children written beside a template instance keep their file's own references (scope 0), but
+// a template instance among them now lies under one more template root: its fields look one
+// scope further down, or they would resolve against the outer instance. A parameter's reference
+// that reached back to the file itself ('^' as many as its scope) must reach it from there too.
 void ShiftNestedTemplateScopes(ObjectDesc& d) {
     for (auto& c : d.components)
         for (auto& f : c.fields)
             if (f.scope > 0) {
-                ReachOneFurther(f.value, f.scope);
+                ForEachLeaf(f.value, [scope = f.scope](Value& e) {
+                    if (e.kind() == Value::Kind::Path && !e.AsPath().asset && Ups(e.AsPath().path) == scope)
+                        e = Value(ValuePath{"^" + e.AsPath().path, false});
+                });
                 f.scope += 1;
             }
     for (auto& ch : d.children) ShiftNestedTemplateScopes(ch);
@@ -145,36 +145,19 @@ std::vector<std::string> ParametersIn(const std::string& s) {
     return names;
 }
 
-void CollectParameters(const Value& v, std::set<std::string>& out) {
-    switch (v.kind()) {
-        case Value::Kind::String:
-            for (auto& n : ParametersIn(v.AsString())) out.insert(n);
-            break;
-        case Value::Kind::List:
-            for (auto& e : v.AsList()) CollectParameters(e, out);
-            break;
-        case Value::Kind::Map:
-            for (auto& [k, e] : v.AsMap()) CollectParameters(e, out);
-            break;
-        default: break;
-    }
+void CollectParameters(Value v, std::set<std::string>& out) {
+    ForEachLeaf(v, [&](Value& e) {
+        if (e.kind() == Value::Kind::String)
+            for (auto& n : ParametersIn(e.AsString())) out.insert(n);
+    });
 }
 
 // A reference handed in as a parameter was written where the template is used: one '^' per
 // template level sends its lookup one scope back out (SceneBuilder reads them).
 void MarkOuterReferences(Value& v) {
-    switch (v.kind()) {
-        case Value::Kind::Path:
-            if (!v.AsPath().asset) v = Value(ValuePath{"^" + v.AsPath().path, false});
-            break;
-        case Value::Kind::List:
-            for (auto& e : v.AsList()) MarkOuterReferences(e);
-            break;
-        case Value::Kind::Map:
-            for (auto& [k, e] : v.AsMap()) MarkOuterReferences(e);
-            break;
-        default: break;
-    }
+    ForEachLeaf(v, [](Value& e) {
+        if (e.kind() == Value::Kind::Path && !e.AsPath().asset) e = Value(ValuePath{"^" + e.AsPath().path, false});
+    });
 }
 
 using Arguments = std::map<std::string, Value>;
