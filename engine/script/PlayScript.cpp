@@ -312,6 +312,7 @@ void PlayScriptRunner::AddBuiltInCommands() {
         {"set", "NAME:Component.field VALUE", &PlayScriptRunner::Set},
         {"load-scene", "NAME", &PlayScriptRunner::LoadScene},
         {"write-data", "FILE \"TEXT\"", &PlayScriptRunner::WriteData},
+        {"expect-data-file", "FILE", &PlayScriptRunner::ExpectDataFile},
         {"screenshot", "FILE", &PlayScriptRunner::Screenshot},
         {"click", "NAME", &PlayScriptRunner::Click},
         {"rclick", "[NAME]", &PlayScriptRunner::Click},
@@ -519,6 +520,15 @@ bool PlayScriptRunner::WriteData(ScriptCall& call) {
     if (a[1].empty() || a[1].find('/') != std::string::npos || a[1].find("..") != std::string::npos)
         return call.Fail("write-data takes a file name in the data folder");
     if (!Files::WriteTextAtomic(DataFolder::Join(a[1]), a[2])) return call.Fail("could not write " + a[1]);
+    return true;
+}
+
+bool PlayScriptRunner::ExpectDataFile(ScriptCall& call) {
+    if (!call.Need(1)) return false;
+    const auto& a = call.args;
+    if (a[1].empty() || a[1].find('/') != std::string::npos || a[1].find("..") != std::string::npos)
+        return call.Fail("expect-data-file takes a file name in the data folder");
+    if (!Files::Exists(DataFolder::Join(a[1]))) return call.Fail("no file " + a[1] + " in the data folder");
     return true;
 }
 

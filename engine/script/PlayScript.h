@@ -145,6 +145,7 @@ private:
     bool Set(ScriptCall& call);
     bool LoadScene(ScriptCall& call);
     bool WriteData(ScriptCall& call);
+    bool ExpectDataFile(ScriptCall& call);
     bool Screenshot(ScriptCall& call);
     bool Click(ScriptCall& call);
     bool Monkey(ScriptCall& call);

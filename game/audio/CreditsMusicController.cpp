@@ -5,6 +5,11 @@
 
 namespace game {
 
+void CreditsMusicController::OnStarted() {
+    if (FinalMusicController::FinalMusicObject) return;  // the outro's music plays on
+    if (auto* music = ownMusic.Get()) music->Play();
+}
+
 void CreditsMusicController::OnDestroyed() {
     if (auto* music = FinalMusicController::FinalMusicObject.Get()) gameObject().world().Destroy(music);
 }

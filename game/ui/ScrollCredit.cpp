@@ -13,7 +13,15 @@ void ScrollCredit::OnFirstEnabled() {
         s->onBeginDrag.AddListener(this, &ScrollCredit::OnDragStarted);
         s->onEndDrag.AddListener(this, &ScrollCredit::OnDragEnded);
     }
-    StartScroll(kStartDelay);
+    firstStart_ = StartRoutine(StartAfterDelay());
+}
+
+// The starting point is read when the scroll begins: when the screen opens the scroll view has
+// not yet placed its bar at the top, and a scroll timed from that value would last no time.
+engine::Routine ScrollCredit::StartAfterDelay() {
+    co_await engine::Seconds{kStartDelay};
+    firstStart_ = 0;
+    StartScroll();
 }
 
 float ScrollCredit::Position() const {
@@ -30,7 +38,7 @@ void ScrollCredit::Position(float v) {
     else s->verticalNormalizedPosition(v);
 }
 
-void ScrollCredit::StartScroll(float delay) {
+void ScrollCredit::StartScroll() {
     if (!scroll) return;
     if (scrollSpeed <= 0) {
         // Zero would be a tween of infinite length; the list simply stays where it is.
@@ -41,14 +49,17 @@ void ScrollCredit::StartScroll(float delay) {
     const float from = Position();
     tween = engine::Tweens::Float(
         *this, [this] { return Position(); }, [this](float v) { Position(v); }, 0.f, from / scrollSpeed);
-    tween.SetDelay(delay);
 }
 
-void ScrollCredit::OnDragStarted() { tween.Kill(); }
+void ScrollCredit::OnDragStarted() {
+    tween.Kill();
+    if (firstStart_ != 0) StopRoutine(firstStart_);  // a drag before the first scroll also stops it
+    firstStart_ = 0;
+}
 
 void ScrollCredit::OnDragEnded() {
     if (stopScrollOnDrag) return;
-    WaitExclusiveAndThenDo(kRestartDelay, [this] { StartScroll(0); });
+    WaitExclusiveAndThenDo(kRestartDelay, [this] { StartScroll(); });
 }
 
 void ScrollCredit::SnapTo(engine::ui::RectTransform* target) {
@@ -71,6 +82,7 @@ void ScrollCredit::Reflect(engine::Reflector<ScrollCredit>& r) {
         .Field("stopScrollOnDrag", &ScrollCredit::stopScrollOnDrag)
         .Field("scrollRect", &ScrollCredit::scrollRect)
         .Field("contentPanel", &ScrollCredit::contentPanel)
+        .ReadOnly("scrolling", &ScrollCredit::scrolling)
         .Method("SnapTo", &ScrollCredit::SnapTo);
 }
 

@@ -30,16 +30,20 @@ public:
     engine::Ref<engine::ui::RectTransform> contentPanel;
     /// The running scroll tween (invalid when none).
     engine::Tween tween;
+    /// Whether the list is scrolling by itself now (or waiting out the first delay).
+    bool scrolling() const { return tween.IsValid() && tween.IsPlaying(); }
 
     static void Reflect(engine::Reflector<ScrollCredit>& r);
 
 private:
     /// Tweens the scroll position from where it is to the end over position / scrollSpeed seconds.
-    void StartScroll(float delay);
+    void StartScroll();
+    engine::Routine StartAfterDelay();
     void OnDragStarted();
     void OnDragEnded();
     float Position() const;
     void Position(float v);
+    engine::RoutineId firstStart_ = 0;
 };
 
 }  // namespace game

@@ -65,15 +65,33 @@ protected:
 };
 
 TEST_F(ScrollCreditTest, ScrollsTheWholeListInTwentySecondsAfterItsDelay) {
+    bar->value(0);  // as a scene opens: the scroll view puts its bar at the top only later
     credit->gameObject().SetActive(true);
-    StepSeconds(1.4f);
+    StepSeconds(0.5f);
+    bar->value(1);
+    StepSeconds(0.9f);
     EXPECT_FLOAT_EQ(bar->value(), 1) << "waits a second and a half";
-    ASSERT_TRUE(credit->tween.IsValid());
-    EXPECT_FLOAT_EQ(credit->tween.Duration(), 20);
-    StepSeconds(0.3f);
+    EXPECT_FALSE(credit->scrolling());
+    StepSeconds(0.2f);
+    ASSERT_TRUE(credit->scrolling());
+    EXPECT_FLOAT_EQ(credit->tween.Duration(), 20) << "timed from where the bar stands when it starts";
+    StepSeconds(0.2f);
     EXPECT_LT(bar->value(), 1);
     StepSeconds(20);
     EXPECT_FLOAT_EQ(bar->value(), 0);
+}
+
+TEST_F(ScrollCreditTest, ADragBeforeTheFirstScrollHoldsItUntilASecondAfterTheDrag) {
+    credit->gameObject().SetActive(true);
+    StepSeconds(1);
+    Drag();
+    StepSeconds(1);
+    EXPECT_FALSE(credit->scrolling()) << "the delayed start was called off";
+    Release();
+    StepSeconds(0.9f);
+    EXPECT_FALSE(credit->scrolling());
+    StepSeconds(0.2f);
+    EXPECT_TRUE(credit->scrolling());
 }
 
 TEST_F(ScrollCreditTest, ADragStopsItAndOneSecondAfterTheLastDragItGoesOnFromThere) {
