@@ -2,8 +2,10 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/runtime/Screen.h"
 #include "game/camera/CameraPan.h"
 #include "game/core/AuthoringError.h"
+#include "game/world/SceneSelectionManager.h"
 
 namespace game {
 
@@ -100,6 +102,11 @@ void CameraDirector::PerformCameraDirection(const CameraDirectionStyle& cameraDi
 }
 
 void CameraDirector::BlendAfterDelay(const CameraDirectionStyle& style, std::function<void()> done) {
+    // Only once the move is armed: a move that failed leaves the player in control.
+    if (closeGateOnRequest) {
+        engine::Cursor::visible(false);
+        if (auto* ssm = SceneSelectionManager::instance.Get()) ssm->PlayerInteractionAllowed(false);
+    }
     float rest = style.cameraTransitionFromToDuration + style.cameraDelayBeforNextAction;
     WaitAndThenDo(style.startDirectionDelay, [this, trigger = style.cameraTrigger, rest, done = std::move(done)]() mutable {
         if (auto* pan = CameraPan::instance.Get()) pan->CameraDirectionStarted();
@@ -147,7 +154,8 @@ void CameraDirector::Reflect(engine::Reflector<CameraDirector>& r) {
     r.Field("StateController", &C::StateController)
         .Field("CameraDirectionStyles", &C::CameraDirectionStyles)
         .Field("StateDrivenCamera", &C::StateDrivenCamera)
-        .Field("directionVariant", &C::directionVariant);
+        .Field("directionVariant", &C::directionVariant)
+        .Field("closeGateOnRequest", &C::closeGateOnRequest);
 }
 
 }  // namespace game

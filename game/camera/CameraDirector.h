@@ -4,7 +4,8 @@
 // arms the rig's custom blend, pulls the from-camera onto what the player sees, and after the
 // style's delay hands the camera to the rig. The completion callback runs after the blend and
 // hold; giving control back (CameraPan::CameraDirectionEnded) is always the caller's job.
-// Level directors derive from it, pick their variant and alias StateController under their own name.
+// Level directors derive from it, pick their variant and alias StateController under their own name;
+// closeGateOnRequest takes the clicks away as soon as a move is asked for.
 
 #include "engine/anim/AnimatorComponent.h"
 #include "engine/camera/CameraComponents.h"
@@ -43,6 +44,10 @@ public:
     explicit CameraDirector(DirectionVariant variant) : directionVariant(variant) {}
 
     DirectionVariant directionVariant = DirectionVariant::Base;
+    /// When set, the clicks and the pointer go as soon as a move is asked for (Base and
+    /// AuthoredFraming) instead of only after its startDirectionDelay, so that no click in
+    /// between starts the asking chain again or a world switch under it.
+    bool closeGateOnRequest = false;
     /// The level's state controller; its states pick the live child camera.
     engine::Ref<engine::AnimatorComponent> StateController;
     std::vector<engine::Ref<CameraDirectionStyle>> CameraDirectionStyles;

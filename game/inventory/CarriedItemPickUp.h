@@ -3,8 +3,10 @@
 // carried puts it back home (CarriedItemProtocol: logged, and only when the inventory acted is
 // the sound played and the item's IInventoryActions called). Levels derive to give the sounds
 // or to do more around the clicks; as it stands it is the silent handler of a plain item.
+// Authored: Inventory (optional: the scene's inventory is found when it is left out).
 
 #include "engine/physics/Physics2D.h"
+#include "game/inventory/InventoryManager.h"
 #include "game/world/ExtendedBehavior.h"
 #include "game/world/IMouseClickActions.h"
 
@@ -15,7 +17,10 @@ public:
     void OnMouseClickObject(engine::RaycastHit2D hit) override;
     void OnMouseRightClickObject(engine::RaycastHit2D hit) override;
 
-    static void Reflect(engine::Reflector<CarriedItemPickUp>&) {}
+    /// The inventory to carry the item in; the scene's own when unset.
+    engine::Ref<InventoryManager> Inventory;
+
+    static void Reflect(engine::Reflector<CarriedItemPickUp>& r);
 
 protected:
     /// The pick-up sound, once the inventory has taken the item; none by default.

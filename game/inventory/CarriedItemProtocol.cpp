@@ -43,7 +43,7 @@ bool CarriedItemProtocol::PutBack(engine::GameObject& item, const engine::Raycas
 bool CarriedItemProtocol::PlaceOn(engine::GameObject& target, engine::GameObject* expectedItem, const std::function<void()>& playSound,
                                   std::function<void()> onComplete) {
     auto* inv = Inventory();
-    if (!inv || !expectedItem || !inv->inventoryIsFull || inv->inventoryObject.Get() != expectedItem) return false;
+    if (!inv || !inv->Holds(expectedItem)) return false;
     inv->RemoveObjectFromInventory();
     if (playSound) playSound();
     if (auto* actions = expectedItem->GetComponent<IInventoryActions>())

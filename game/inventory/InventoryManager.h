@@ -28,6 +28,8 @@ public:
     bool RemoveObjectFromInventory();
     /// Whether a carried item sits on the slot's point of the screen now (for checks and scripts).
     bool carriedItemInSlot() const;
+    /// Whether `item` is the carried item (false for null or while the slot is empty).
+    bool Holds(const engine::GameObject* item) const { return item && inventoryIsFull && inventoryObject.Get() == item; }
 
     engine::Ref<engine::GameObject> inventoryObject;
     bool inventoryIsFull = false;

@@ -6,6 +6,8 @@
 #include "engine/tween/TweenSystem.h"
 #include "game/world/SceneSelectionManager.h"
 
+#include <utility>
+
 namespace game {
 
 void SceneSwitchPostEffect::OnFrame() {
@@ -45,6 +47,25 @@ void SceneSwitchPostEffect::TriggerTransition() {
     }
 }
 
+void SceneSwitchPostEffect::TransitionTo(SceneLayerNames world) {
+    auto* ssm = SceneSelectionManager::instance.Get();
+    if (!ssm || (!ssm->catSceneActive && !ssm->crowSceneActive)) return;
+    if (world != SceneLayerNames::CAT && world != SceneLayerNames::CROW) return;
+    // The old world's flag stays up until a switch ends, so a running switch ends in the other one.
+    SceneLayerNames shown = ssm->catSceneActive ? SceneLayerNames::CAT : SceneLayerNames::CROW;
+    SceneLayerNames other = shown == SceneLayerNames::CAT ? SceneLayerNames::CROW : SceneLayerNames::CAT;
+    SceneLayerNames destination = _transitionIsActive ? other : shown;
+    if (destination == world) {
+        pendingWorld_ = SceneLayerNames::DEFAULT;
+        return;
+    }
+    if (_transitionIsActive) {
+        pendingWorld_ = world;
+        return;
+    }
+    TriggerTransition();
+}
+
 void SceneSwitchPostEffect::TransitionEffect(float startValue, float endValue, std::function<void()> onCompleteAction) {
     dissolveEffect._SliceAmount(startValue);
     engine::Ref<SceneSwitchPostEffect> self(this);
@@ -59,8 +80,13 @@ void SceneSwitchPostEffect::TransitionEffect(float startValue, float endValue, s
         .SetEase(engine::Ease::OutCirc)
         .OnComplete([self, onCompleteAction = std::move(onCompleteAction)] {
             if (onCompleteAction) onCompleteAction();
-            if (auto* s = self.Get()) s->_transitionIsActive = false;
+            auto* s = self.Get();
+            if (s) s->_transitionIsActive = false;
             engine::Log::Info("complete transition!");
+            if (!s) return;
+            // A scripted switch asked for while the player's ran the other way goes on from here.
+            SceneLayerNames pending = std::exchange(s->pendingWorld_, SceneLayerNames::DEFAULT);
+            if (pending != SceneLayerNames::DEFAULT) s->TransitionTo(pending);
         });
 }
 

@@ -36,6 +36,12 @@ float Staging::CurrentStateLength(const engine::AnimatorComponent* animator) {
     return animator ? animator->GetCurrentAnimatorStateInfo(0).length : 0;
 }
 
+float Staging::PlayHeldAnimator(engine::AnimatorComponent* animator) {
+    if (!animator) return 0;
+    animator->enabled(true);
+    return animator->ClipLength(0);
+}
+
 engine::Tween Staging::FadeSpriteAlpha(engine::GameObject* go, float to, float seconds) {
     return FadeSpriteAlpha(go ? go->GetComponent<engine::SpriteRenderer>() : nullptr, to, seconds);
 }
@@ -112,6 +118,10 @@ void Staging::StartLevelIn(SceneLayerNames world) {
 
 void Staging::SwitchWorlds() {
     if (auto* sw = SceneSwitchPostEffect::Instance.Get()) sw->TriggerTransition();
+}
+
+void Staging::SwitchTo(SceneLayerNames world) {
+    if (auto* sw = SceneSwitchPostEffect::Instance.Get()) sw->TransitionTo(world);
 }
 
 void Staging::SaveProgress() {

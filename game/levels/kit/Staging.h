@@ -3,9 +3,9 @@
 // writes only its own story. Each step skips what is unset or destroyed (an unset emitter, an
 // object without a state machine or sprite, a scene without a dispatcher, pan or switch driver)
 // instead of failing, so a level's pieces can be tested without the whole rig.
-//   - sound, animation: Play, Stop, SetTrigger, SetBool, FirstClipLength, CurrentStateLength
+//   - sound, animation: Play, Stop, SetTrigger, SetBool, FirstClipLength, CurrentStateLength, PlayHeldAnimator
 //   - tweens: FadeSpriteAlpha, TweenMaterialFloat; camera: FrameWithMainCamera
-//   - control: StartDirection, EndDirection, AllowInteraction, StartLevelIn, SwitchWorlds
+//   - control: StartDirection, EndDirection, AllowInteraction, StartLevelIn, SwitchWorlds, SwitchTo
 //   - the end: SaveProgress, EndLevel; lookups: Find<T>, CarriedItem
 // The other shared pieces of a level live with their subsystem: CarriedItemActions and
 // CarriedItemProtocol (game/inventory), SFXFunctions (game/audio), WorldSwitchTrigger and
@@ -48,6 +48,9 @@ struct Staging {
     static float FirstClipLength(engine::GameObject* go);
     /// Seconds of the state current on layer 0 of `animator` now (0 without one).
     static float CurrentStateLength(const engine::AnimatorComponent* animator);
+    /// Enables `animator`, a state machine held off until its default state (a vanishing, say)
+    /// is to play, and returns the seconds of its first clip, the usual wait (0 without one).
+    static float PlayHeldAnimator(engine::AnimatorComponent* animator);
 
     /// Tweens the alpha of `go`'s own sprite to `to` over `seconds`, keeping its rgb; an invalid
     /// tween without a sprite. The tween dies with the sprite.
@@ -77,6 +80,9 @@ struct Staging {
     /// Starts a switch to the other world (SceneSwitchPostEffect::TriggerTransition); a switch
     /// under way ignores it.
     static void SwitchWorlds();
+    /// A scripted switch: ends in `world` (CAT or CROW) even when the player switched in the
+    /// meantime (SceneSwitchPostEffect::TransitionTo); nothing when that world is already shown.
+    static void SwitchTo(SceneLayerNames world);
 
     /// Writes the active scene's name as the player's progress and saves the settings file.
     static void SaveProgress();

@@ -6,6 +6,7 @@
 #include "game/camera/CameraPan.h"
 #include "game/camera/CameraPositionFromRig.h"
 #include "game/core/AuthoringError.h"
+#include "game/world/SceneSelectionManager.h"
 #include "tests/game/support/DirectionRigFixture.h"
 
 namespace game::test {
@@ -130,6 +131,38 @@ TEST_F(DirectionTest, MissingBlendLogsAndLeavesThePlayerInControl) {
         EXPECT_STREQ(e.what(),
                      "Could not find any camera matching the blend settings. Check your fromCamera and toCamera names "
                      "in CameraDirectionStyle settings.");
+    }
+}
+
+// Between the request and the end of startDirectionDelay a click could start the chain that asked
+// for the move a second time, or a world switch under it.
+TEST_F(DirectionTest, CloseGateOnRequestTakesTheClicksAtOnceUnlessTheMoveFails) {
+    struct Case {
+        bool closeGateOnRequest;
+        FrameIndex style;
+        bool openAtRequest, openDuringMove;
+    };
+    const Case cases[] = {
+        {false, FrameIndex::DIRECTION_3, true, false},
+        {true, FrameIndex::DIRECTION_3, false, false},
+        {true, FrameIndex::DIRECTION_5, true, true},  // no blend: nothing is taken
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.closeGateOnRequest) + " " + ToString(c.style));
+        TearDown();
+        SetUp();
+        auto* ssm = Make("SceneSelection")->AddComponent<SceneSelectionManager>();
+        StartDirector(DirectionVariant::Base);
+        director->closeGateOnRequest = c.closeGateOnRequest;
+        try {
+            director->PerformCameraDirection(c.style, {});
+        } catch (const AuthoringError&) {
+        }
+        EXPECT_EQ(ssm->PlayerInteractionAllowed(), c.openAtRequest);
+        EXPECT_EQ(engine::Cursor::visible(), c.openAtRequest);
+        EXPECT_FALSE(pan->rigFollowerActive) << "the camera itself goes only after the delay";
+        StepSeconds(0.6f);
+        EXPECT_EQ(ssm->PlayerInteractionAllowed(), c.openDuringMove);
     }
 }
 
