@@ -4,6 +4,7 @@
 #include "game/camera/RegisterCamera.h"
 #include "game/core/RegisterCore.h"
 #include "game/inventory/RegisterInventory.h"
+#include "game/levels/kit/RegisterKit.h"
 #include "game/levels/level1/RegisterLevel1.h"
 #include "game/levels/level3/RegisterLevel3.h"
 #include "game/levels/level4/RegisterLevel4.h"
@@ -26,6 +27,7 @@ void RegisterGame() {
     RegisterPresentation();
     RegisterUi();
     RegisterAudio();
+    RegisterKit();
     RegisterLevel1();
     RegisterLevel3();
     RegisterLevel4();

@@ -52,7 +52,7 @@ void RegisterLevel3() {
     r.Component<Level3SFXFunctions>("Level3SFXFunctions");
     r.Component<Level3ElecticityPostProcessController>("Level3ElecticityPostProcessController");
     r.Component<Level3Intro, ExtendedBehavior>("Level3Intro");
-    r.Component<Level3IntroSketch, ExtendedBehavior>("Level3IntroSketch");
+    r.Component<Level3IntroSketch, IntroSketch>("Level3IntroSketch");
     r.Component<Level3LogicCat, ExtendedBehavior>("Level3LogicCat");
     r.Component<Level3LogicCrow, ExtendedBehavior>("Level3LogicCrow");
     r.Component<Level3Outro, ExtendedBehavior>("Level3Outro");

@@ -34,7 +34,7 @@ void RegisterLevel4() {
     r.Component<Level4CameraDirector, CameraDirector>("Level4CameraDirector");
     r.Component<Level4SFXFunctions>("Level4SFXFunctions");
     r.Component<Level4Intro>("Level4Intro");
-    r.Component<Level4IntroSketch, ExtendedBehavior>("Level4IntroSketch");
+    r.Component<Level4IntroSketch, IntroSketch>("Level4IntroSketch");
     r.Component<Level4LogicCat, ExtendedBehavior>("Level4LogicCat");
     r.Component<Level4LogicCrow>("Level4LogicCrow");
     r.Component<Level4Outro>("Level4Outro");

@@ -1,0 +1,42 @@
+#pragma once
+// The pencil sketch over the first view of a level that opens in the crow world (levels 3, 4, 5
+// and 7): 5 s after it starts the pointer and the clicks come back, and a click on it closes the
+// gate and hands over to the level (StartIntro). It answers one click only: its colliders go, so
+// that later clicks reach the room beneath it while it fades, and the intro never plays twice.
+// Dissolve() is the fade the levels share. Authored: SketchSprites (0: the sketch, its material
+// with "_GrayScale" and "_Threshold"; the others: overlays faded by their alpha).
+
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Tween.h"
+#include "game/world/ExtendedBehavior.h"
+#include "game/world/IMouseClickActions.h"
+
+#include <vector>
+
+namespace game {
+
+class IntroSketch : public ExtendedBehavior, public IMouseClickActions {
+public:
+    /// Seconds before the sketch answers the player.
+    static constexpr float kAnswerDelay = 5;
+
+    void OnStarted() override;
+    void OnMouseClickObject(engine::RaycastHit2D hit) final;
+
+    std::vector<engine::Ref<engine::SpriteRenderer>> SketchSprites;
+    /// Set by the first click.
+    bool clicked = false;
+
+    static void Reflect(engine::Reflector<IntroSketch>& r);
+
+protected:
+    /// The level's intro, started by the first click once the gate has closed.
+    virtual void StartIntro() {}
+    /// Greys the sketch ("_GrayScale" 30) and dissolves it ("_Threshold" 0 to 1) while every
+    /// overlay fades out (alpha 1 to 0), all over `seconds` with back ease-out. Returns the first
+    /// overlay's fade, whose end is the sketch's (an invalid tween without an overlay).
+    engine::Tween Dissolve(float seconds);
+    engine::SpriteRenderer* Sprite(std::size_t i) const { return i < SketchSprites.size() ? SketchSprites[i].Get() : nullptr; }
+};
+
+}  // namespace game
