@@ -2,6 +2,7 @@
 
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TweenSystem.h"
+#include "game/inventory/TwoWorldCarriedItemActions.h"
 
 namespace game {
 
@@ -30,7 +31,9 @@ void Level4InventoryActionsCatWorldBox::OnAddToInventory() {
 }
 
 void Level4InventoryActionsCatWorldBox::OnRemoveFromInventory(std::function<void()> executeOnComplete) {
-    setObjectAndChildsLayer(CrowBox.Get(), "Default");
+    // Out of sight, as before it was picked up: both world cameras draw "Default", so the crow
+    // copy left there would stand at the packing place in the crow world as well.
+    setObjectAndChildsLayer(CrowBox.Get(), TwoWorldCarriedItemActions::kParkingLayer);
     engine::Ref<Level4InventoryActionsCatWorldBox> self(this);
     TravelTo(initialPosition, [self, done = std::move(executeOnComplete)] {
         if (auto* s = self.Get()) {

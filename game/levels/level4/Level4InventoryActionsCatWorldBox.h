@@ -1,8 +1,8 @@
 #pragma once
 // A closed packing box (or Zeri's) carried to the new home. Carried, it shrinks to 0.6 and its crow
-// copy is seen in the crow world; put back it flies home; set down anywhere in the new home it
-// flies to its own place there (FinalCrowBox, whatever target was given), which then stands in
-// for it. Authored: FinalCrowBox, CrowBox, CatBox, BoxStrok.
+// copy is seen in the crow world; put back it flies home (the copy out of sight again); set down
+// anywhere in the new home it flies to its own place there (FinalCrowBox, whatever target was
+// given), which then stands in for it. Authored: FinalCrowBox, CrowBox, CatBox, BoxStrok.
 
 #include "game/inventory/CarriedItemActions.h"
 

@@ -213,6 +213,7 @@ TEST_F(Level4Home, ZerisBoxCarriedToTheBoxesPlaceEndsTheLevel) {
     StepSeconds(1.2f);
     box->GetComponent<IMouseClickActions>()->OnMouseRightClickObject({});
     EXPECT_TRUE(outline->activeSelf());
+    EXPECT_EQ(crowBox->layer(), ProjectLayers::kHidden) << "put back, its crow copy is out of sight again";
     StepFrames(2);
     EXPECT_EQ(stroke->stateName(), "Glowing") << "the put-back replays Pack";
     StepSeconds(1.2f);
