@@ -49,7 +49,7 @@ void RegisterLevel4() {
     r.Component<Level4LogicLeftWindow, ExtendedBehavior>("Level4LogicLeftWindow");
 
     r.Component<Level4LogicItemPlaceHolder, ExtendedBehavior>("Level4LogicItemPlaceHolder");
-    r.Component<Level4LogicCrowWorldItem>("Level4LogicCrowWorldItem");
+    r.Component<Level4LogicCrowWorldItem, CarriedItemPickUp>("Level4LogicCrowWorldItem");
     r.Component<Level4InventoryActionsCrowWorldItem, CarriedItemActions>("Level4InventoryActionsCrowWorldItem");
     r.Component<Level4InventoryActionsCatWorldBox, CarriedItemActions>("Level4InventoryActionsCatWorldBox");
     r.Component<Level4CrowWorldBoxesPlaceHolder>("Level4CrowWorldBoxesPlaceHolder");
