@@ -20,8 +20,17 @@ void CarriedItemActions::RecordInitialState() {
 
 void CarriedItemActions::SetSortingLayer(const std::string& name) { setObjectAndChildsSortingLayer(&gameObject(), name); }
 
+void CarriedItemActions::Unmask(bool whole) {
+    if (!unmaskWhileCarried) return;
+    auto* sprite = GetComponent<engine::SpriteRenderer>();
+    if (!sprite) return;
+    if (whole && sprite->maskInteraction() != engine::SpriteMaskInteraction::None) homeMask_ = sprite->maskInteraction();
+    sprite->maskInteraction(whole ? engine::SpriteMaskInteraction::None : homeMask_);
+}
+
 void CarriedItemActions::OnAddToInventory() {
     RecordInitialState();
+    Unmask(true);
     if (auto* c = paperCollider.Get()) c->enabled(false);
     SetSortingLayer(carriedSortingLayerName);
     scaleTween = engine::Tweens::Scale(gameObject(), initialScale * carriedScale, kMoveSeconds)
@@ -47,6 +56,7 @@ void CarriedItemActions::OnRemoveFromInventory(std::function<void()> executeOnCo
     TravelTo(initialPosition, [self, done = std::move(executeOnComplete)] {
         if (auto* s = self.Get()) {
             s->SetSortingLayer(s->initialSortingLayerName);
+            s->Unmask(false);
             if (auto* c = s->paperCollider.Get()) c->enabled(true);
         }
         if (done) done();
@@ -87,7 +97,8 @@ void CarriedItemActions::Reflect(engine::Reflector<CarriedItemActions>& r) {
         .Field("initialSortingLayerName", &C::initialSortingLayerName)
         .Field("paperCollider", &C::paperCollider)
         .Field("carriedScale", &C::carriedScale)
-        .Field("carriedSortingLayerName", &C::carriedSortingLayerName);
+        .Field("carriedSortingLayerName", &C::carriedSortingLayerName)
+        .Field("unmaskWhileCarried", &C::unmaskWhileCarried);
 }
 
 }  // namespace game

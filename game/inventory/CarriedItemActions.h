@@ -5,10 +5,13 @@
 // travels home over 1 s; placed it travels onto the target and stays unclickable. Items placed
 // without a move (they or their target vanish) override the placement with PlaceWithoutMove,
 // items that vanish and still travel (a key into its lock) with PlaceHidden.
+// An item seen through a sprite mask where it lies (in a drawer) sets unmaskWhileCarried: it is
+// drawn whole while carried or placed, and through the mask again once back home.
 // Authored: carriedScale (0.8), carriedSortingLayerName ("UI"), paperCollider (its own collider
-// when left out).
+// when left out), unmaskWhileCarried (false).
 
 #include "engine/physics/Collider2D.h"
+#include "engine/render/SpriteBatcher.h"
 #include "engine/tween/Tween.h"
 #include "game/inventory/IInventoryActions.h"
 #include "game/world/ExtendedBehavior.h"
@@ -50,12 +53,18 @@ public:
     engine::Ref<engine::Collider2D> paperCollider;
     float carriedScale = 0.8f;
     std::string carriedSortingLayerName = "UI";
+    bool unmaskWhileCarried = false;
 
     static void Reflect(engine::Reflector<CarriedItemActions>& r);
 
 protected:
+    /// With unmaskWhileCarried: the own sprite drawn whole (`whole`) or as it was at home.
+    void Unmask(bool whole);
     /// Shows the pointer, rewinds the shrink and moves to `to` over `seconds`; `arrived` runs on arrival.
     void TravelTo(engine::Vec3 to, std::function<void()> arrived, float seconds = kMoveSeconds);
+
+private:
+    engine::SpriteMaskInteraction homeMask_ = engine::SpriteMaskInteraction::VisibleInsideMask;
 };
 
 }  // namespace game

@@ -32,6 +32,11 @@ protected:
         toCrow = engine::AssetDatabase::Get().Load<ZeriGameEvent>("data/events/sceneSwitchToCrow");
         ASSERT_NE(toCrow, nullptr);
     }
+    engine::GameObject* MakeOff(const std::string& name) {
+        auto* go = Make(name);
+        go->SetActive(false);
+        return go;
+    }
     engine::GameObject* Copy(engine::GameObject* parent, const char* name, const char* layer, const char* sorting) {
         auto* go = engine->world().CreateObject(name, parent);
         go->layer(Layer(layer));
@@ -132,6 +137,30 @@ TEST_F(CarriedAcrossWorldsTest, AnItemPlacedHiddenVanishesAtOnceAndArrivesASecon
     EXPECT_NEAR(key->transform().localScale().x, 0.8f, 1e-3) << "used up: the shrink is not rewound";
     EXPECT_EQ(key->GetComponent<engine::SpriteRenderer>()->sortingLayerName(), "UI");
     EXPECT_FALSE(key->GetComponent<engine::Collider2D>()->enabled());
+}
+
+TEST_F(CarriedAcrossWorldsTest, AnItemSeenThroughAMaskAtHomeIsDrawnWholeWhileCarriedAndPlaced) {
+    auto* page = MakeOff("Page");
+    page->transform().position({-3, 0, 0});
+    auto* sprite = page->AddComponent<engine::SpriteRenderer>();
+    sprite->maskInteraction(engine::SpriteMaskInteraction::VisibleInsideMask);  // lying in a drawer
+    page->AddComponent<engine::BoxCollider2D>();
+    page->AddComponent<CarriedItemActions>()->unmaskWhileCarried = true;
+    page->AddComponent<CarriedItemPickUp>();
+    page->SetActive(true);
+    auto* book = Make("Book");
+    StepFrames(1);
+    LeftClick(*page);
+    EXPECT_EQ(sprite->maskInteraction(), engine::SpriteMaskInteraction::None) << "whole in the slot";
+    StepSeconds(1.1f);
+    RightClick(*page);
+    StepSeconds(1.1f);
+    EXPECT_EQ(sprite->maskInteraction(), engine::SpriteMaskInteraction::VisibleInsideMask) << "in the drawer again";
+    LeftClick(*page);
+    StepSeconds(1.1f);
+    ASSERT_TRUE(CarriedItemProtocol::PlaceOn(*book, page));
+    StepSeconds(1.1f);
+    EXPECT_EQ(sprite->maskInteraction(), engine::SpriteMaskInteraction::None) << "whole where it was placed";
 }
 
 TEST_F(CarriedAcrossWorldsTest, AnInventoryAssetWhoseItemWentWithItsSceneHasAnEmptyWorkingSlot) {
