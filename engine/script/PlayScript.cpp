@@ -3,6 +3,7 @@
 #include "engine/content/Json.h"
 #include "engine/input/InputScript.h"
 #include "engine/log/Log.h"
+#include "engine/object/Layers.h"
 #include "engine/persist/DataFolder.h"
 #include "engine/persist/Files.h"
 #include "engine/persist/PrefStore.h"
@@ -234,6 +235,7 @@ std::optional<std::string> PlayScriptRunner::ReadField(Engine& engine, const std
         if (field == "active" || field == "activeInHierarchy") return go->activeInHierarchy() ? "true" : "false";
         if (field == "activeSelf") return go->activeSelf() ? "true" : "false";
         if (field == "layer") return std::to_string(go->layer());
+        if (field == "layerName") return std::string(Layers::LayerToName(go->layer()));
         if (field == "tag") return go->tag();
         if (field == "name") return go->name();
         if (field == "position") return Value(go->transform().position()).ToString();
