@@ -1,17 +1,13 @@
 #include "game/core/GameLoadingTest.h"
 
-#include "engine/content/SceneBuilder.h"
 #include "engine/reflect/Reflector.h"
 #include "game/world/DevelopmentKeys.h"
 
 namespace game {
 
 void GameLoadingTest::OnStarted() {
-    if (auto* tpl = loadingTemplate.Get()) {
-        engine::GameObject* screen = engine::SceneBuilder::Instantiate(gameObject().world(), *tpl);
-        loadingTemplateInstance = screen;
-        loadingUIManager = screen ? screen->GetComponentInChildren<LoadingUIManager>(true) : nullptr;
-    }
+    if (auto* tpl = loadingTemplate.Get())
+        loadingUIManager = LoadingUIManager::Instantiate(gameObject().world(), *tpl, loadingTemplateInstance);
     StartEmulators();
 }
 

@@ -1,6 +1,5 @@
 #include "game/core/GameStartManager.h"
 
-#include "engine/content/SceneBuilder.h"
 #include "engine/log/Log.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Screen.h"
@@ -10,11 +9,8 @@
 namespace game {
 
 void GameStartManager::OnFirstEnabled() {
-    if (auto* tpl = loadingTemplate.Get()) {
-        engine::GameObject* screen = engine::SceneBuilder::Instantiate(gameObject().world(), *tpl);
-        loadingTemplateInstance = screen;
-        loadingUIManager = screen ? screen->GetComponentInChildren<LoadingUIManager>(true) : nullptr;
-    }
+    if (auto* tpl = loadingTemplate.Get())
+        loadingUIManager = LoadingUIManager::Instantiate(gameObject().world(), *tpl, loadingTemplateInstance);
     engine::Engine::Get().scenes().backgroundLoadingPriorityLow(true);
 
     if (engine::Files::Exists(GameSettings::SavedSettingsPath())) {

@@ -1,5 +1,6 @@
 #include "game/core/LoadingUIManager.h"
 
+#include "engine/content/SceneBuilder.h"
 #include "engine/object/World.h"
 
 namespace game {
@@ -10,6 +11,13 @@ void LoadingUIManager::OnCreated() {
     gameObject().world().DontDestroyOnLoad(*root);
     if (auto* meter = magicMeterStateController.Get())
         meter->MagicMeterDisappearStateCompleted.AddListener(this, &LoadingUIManager::OnMeterDisappeared);
+}
+
+LoadingUIManager* LoadingUIManager::Instantiate(engine::World& world, const engine::ObjectTemplate& tpl,
+                                                engine::Ref<engine::GameObject>& instance) {
+    engine::GameObject* screen = engine::SceneBuilder::Instantiate(world, tpl);
+    instance = screen;
+    return screen ? screen->GetComponentInChildren<LoadingUIManager>(true) : nullptr;
 }
 
 void LoadingUIManager::OnLoadingStart() {

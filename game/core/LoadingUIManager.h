@@ -4,6 +4,11 @@
 // Authored: magicMeterStateController, sceneFadeManager.
 
 #include "engine/object/Component.h"
+
+namespace engine {
+class ObjectTemplate;
+class World;
+}
 #include "game/presentation/MagicMeterStateController.h"
 #include "game/presentation/SceneFadeManager.h"
 
@@ -14,6 +19,11 @@ public:
     void OnCreated() override;
     void OnLoadingStart();
     void OnLoadingComplete();
+
+    /// Makes a loading screen from its template: `instance` is its root, the result its manager
+    /// (null when the template has none).
+    static LoadingUIManager* Instantiate(engine::World& world, const engine::ObjectTemplate& tpl,
+                                         engine::Ref<engine::GameObject>& instance);
 
     engine::Ref<MagicMeterStateController> magicMeterStateController;
     engine::Ref<SceneFadeManager> sceneFadeManager;
