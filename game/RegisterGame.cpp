@@ -6,6 +6,7 @@
 #include "game/inventory/RegisterInventory.h"
 #include "game/levels/kit/RegisterKit.h"
 #include "game/levels/level1/RegisterLevel1.h"
+#include "game/levels/level2/RegisterLevel2.h"
 #include "game/levels/level3/RegisterLevel3.h"
 #include "game/levels/level4/RegisterLevel4.h"
 #include "game/presentation/RegisterPresentation.h"
@@ -29,6 +30,7 @@ void RegisterGame() {
     RegisterAudio();
     RegisterKit();
     RegisterLevel1();
+    RegisterLevel2();
     RegisterLevel3();
     RegisterLevel4();
 }

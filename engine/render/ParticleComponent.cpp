@@ -44,6 +44,9 @@ void ParticleEmitter::Apply() {
 void ParticleEmitter::OnCreated() {
     ParticleEmitterDef def;
     def.seed = static_cast<std::uint32_t>(seed);
+    // Whether it plays is the started step's choice (playOnAwake): a system authored to wait for
+    // its cue (a storm's rain) must not be running from the moment it is made.
+    def.playOnAwake = false;
     const float multiplier = core_.rateMultiplier;
     core_ = ParticleSystem(def);
     core_.rateMultiplier = multiplier;

@@ -62,6 +62,11 @@ void SceneSelectionManager::OnFrame() {
 void SceneSelectionManager::InvokeClickedOnSelectedObject(engine::RaycastHit2D hit) {
     if (!hit) return;
     engine::GameObject* go = hit.gameObject();
+    // An inactive target has had its turn: the lapse keeps a level whose sketch went from being stuck.
+    if (auto* only = exclusiveClickTarget.Get(); only && only->activeInHierarchy() && go != only) {
+        engine::Log::Debug(engine::Channel::Input, "SceneSelectionManager, click on {0} held back for {1}", go->name(), only->name());
+        return;
+    }
     engine::Log::Info("SceneSelectionManager, object click with name: {0}", go->name());
     if (auto* clickable = go->GetComponent<IMouseClickActions>()) clickable->OnMouseClickObject(hit);
 }
@@ -82,6 +87,7 @@ void SceneSelectionManager::Reflect(engine::Reflector<SceneSelectionManager>& r)
                         &SceneSelectionManager::PlayerInteractionAllowed)
         .Field("catSceneActive", &SceneSelectionManager::catSceneActive)
         .Field("crowSceneActive", &SceneSelectionManager::crowSceneActive)
+        .Field("exclusiveClickTarget", &SceneSelectionManager::exclusiveClickTarget)
         .Method("transitionCatToCrow", &SceneSelectionManager::transitionCatToCrow)
         .Method("transitionCrowToCat", &SceneSelectionManager::transitionCrowToCat);
 }

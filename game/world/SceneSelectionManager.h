@@ -2,7 +2,8 @@
 // The scene's pointer dispatcher. A left-button release casts under the pointer against the
 // active world's layer only and calls OnMouseClickObject of the object hit (with the click
 // ripple first); a right-button release goes to the carried item. Holds the world flags and the
-// interaction gate, whose changes bring the cinematic bars in and out.
+// interaction gate, whose changes bring the cinematic bars in and out. A level's opening sketch
+// may have the left clicks answer it alone (AnswerOnly) until its intro has run.
 // Authored: inventoryActions, CinematicUIManager, GameCinematicManager, catSceneActive, crowSceneActive.
 
 #include "engine/physics/Physics2D.h"
@@ -28,6 +29,9 @@ public:
     void transitionCatToCrow();
     void transitionCrowToCat();
     void InvokeClickedOnSelectedObject(engine::RaycastHit2D hit);
+    /// While `target` is set and active, a left click reaches it alone: a click on anything else of
+    /// either world reaches nobody. Null answers every object again.
+    void AnswerOnly(engine::GameObject* target) { exclusiveClickTarget = target; }
     void IvokeRightClickedOnSelectedObject(engine::RaycastHit2D hit);
 
     engine::Ray ray;
@@ -40,6 +44,8 @@ public:
     bool crowSceneActive = false;
     int catSceneLayerMask = 0;
     int crowSceneLayerMask = 0;
+    /// See AnswerOnly.
+    engine::Ref<engine::GameObject> exclusiveClickTarget;
 
     static void Reflect(engine::Reflector<SceneSelectionManager>& r);
 

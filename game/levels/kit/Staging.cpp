@@ -84,6 +84,15 @@ engine::Tween Staging::TweenMaterialFloat(engine::SpriteRenderer* sprite, std::s
         to, seconds);
 }
 
+engine::Tween Staging::DissolveSketch(engine::SpriteRenderer* dissolve, engine::SpriteRenderer* fade, float seconds) {
+    if (auto* m = dissolve ? dissolve->material() : nullptr) m->SetFloat("_GrayScale", 30);
+    engine::Tween alpha = FadeSpriteAlpha(fade, 1, 0, seconds);
+    if (alpha) alpha.SetEase(engine::Ease::OutBack);
+    engine::Tween threshold = TweenMaterialFloat(dissolve, "_Threshold", 0, 1, seconds);
+    if (!threshold) return alpha;
+    return threshold.SetEase(engine::Ease::OutBack);
+}
+
 void Staging::FrameWithMainCamera(engine::GameObject* frame, float seconds, std::function<void()> done) {
     auto* cam = engine::Camera::main();
     auto* framing = cam ? cam->gameObject().GetComponent<TrackTargets>() : nullptr;

@@ -4,7 +4,7 @@
 // object without a state machine or sprite, a scene without a dispatcher, pan or switch driver)
 // instead of failing, so a level's pieces can be tested without the whole rig.
 //   - sound, animation: Play, Stop, SetTrigger, SetBool, FirstClipLength, CurrentStateLength, PlayHeldAnimator
-//   - tweens: FadeSpriteAlpha, TweenMaterialFloat; camera: FrameWithMainCamera
+//   - tweens: FadeSpriteAlpha, TweenMaterialFloat, DissolveSketch; camera: FrameWithMainCamera
 //   - control: StartDirection, EndDirection, AllowInteraction, StartLevelIn, SwitchWorlds, SwitchTo
 //   - the end: SaveProgress, EndLevel; lookups: Find<T>, CarriedItem
 // The other shared pieces of a level live with their subsystem: CarriedItemActions and
@@ -62,6 +62,11 @@ struct Staging {
     /// ("_Threshold" of a dissolve); an invalid tween without a sprite.
     static engine::Tween TweenMaterialFloat(engine::SpriteRenderer* sprite, std::string property, float from, float to,
                                             float seconds);
+
+    /// An opening sketch's dissolve: "_GrayScale" 30 on `dissolve`'s material, then its "_Threshold"
+    /// 0 -> 1 and `fade`'s alpha 1 -> 0, both over `seconds` with back ease-out, so they end together.
+    /// Returns the threshold tween (the fade without a dissolve sprite; invalid without either).
+    static engine::Tween DissolveSketch(engine::SpriteRenderer* dissolve, engine::SpriteRenderer* fade, float seconds);
 
     /// Frames `frame` with the main camera's target framing over `seconds`, then calls `done`;
     /// without a framing component or a frame `done` runs at once.

@@ -516,6 +516,29 @@ TEST_F(RenderComponents, PerRendererMaterialsAreIndependent) {
     EXPECT_EQ(ra->material()->GetShader()->Name(), "Sprites/SketchDissolve");
 }
 
+TEST_F(RenderComponents, ParticlesNotPlayedOnAwakeWaitForPlay) {
+    struct Case {
+        bool playOnAwake;
+        bool playingAtStart;
+    } cases[] = {{true, true}, {false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.playOnAwake);
+        GameObject* go = engine->world().CreateObject("Rain");
+        go->SetActive(false);
+        auto* ps = go->AddComponent<ParticleEmitter>();
+        ps->playOnAwake = c.playOnAwake;
+        ps->emissionRate = 50;
+        go->SetActive(true);
+        Step(5);
+        EXPECT_EQ(ps->isPlaying(), c.playingAtStart);
+        EXPECT_EQ(ps->particleCount() > 0, c.playingAtStart);
+        ps->Play();
+        Step(5);
+        EXPECT_TRUE(ps->isPlaying());
+        EXPECT_GT(ps->particleCount(), 0);
+    }
+}
+
 TEST_F(RenderComponents, ParticlesEmitOneAtAPositionAndDestroyTheirObjectWhenDone) {
     GameObject* go = engine->world().CreateObject("Ripple");
     auto* ps = go->AddComponent<ParticleEmitter>();
