@@ -27,12 +27,12 @@ bench: deps
 	cmake --build build/bench -j $(JOBS)
 	@for b in build/bench/tests/bench/*_bench; do echo "== $$b"; $$b $(ARGS) || exit 1; done
 
-# Frames of each tests/pictures/<name>.play, drawn headless, to look at.
+# Frames of each tests/pictures/<name>.play, drawn headless, to look at ("# args: ..." lines as in tests/e2e).
 pictures: build-run
 	@mkdir -p build/pictures
-	@for p in tests/pictures/*.play; do echo "== $$p"; \
+	@for p in tests/pictures/*.play; do echo "== $$p"; args=$$(sed -n 's/^# args://p' $$p); \
 	  rm -rf build/pictures/data && (cd build/pictures && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
-	  ../../$(BUILD_RUN)/app/zeri --headless --data-dir data --script ../../$$p) || exit 1; done
+	  ../../$(BUILD_RUN)/app/zeri --headless --data-dir data --script ../../$$p $$args) || exit 1; done
 
 # Rewrites the JSON content into its one written form (tools/content-format): all of assets/, or
 # FILES="assets/scenes/Level3.json ...". The test content.format fails on a file not in it.

@@ -17,8 +17,19 @@ namespace engine {
 SceneManager::SceneManager(World& world) : world_(world) { ReloadBuildList(); }
 
 SceneManager::~SceneManager() {
+    for (auto& op : queue_) *op->cancel_ = true;
     for (auto& op : queue_)
-        if (op->parse_.valid()) op->parse_.wait();
+        if (op->loader_.valid()) op->loader_.wait();
+}
+
+void SceneManager::AddLoadWork(const std::string& name, std::function<std::unique_ptr<SceneLoadWork>()> make) {
+    for (auto& [n, fn] : workMakers_)
+        if (n == name) return void(fn = std::move(make));
+    workMakers_.emplace_back(name, std::move(make));
+}
+
+void SceneManager::RemoveLoadWork(const std::string& name) {
+    std::erase_if(workMakers_, [&](auto& w) { return w.first == name; });
 }
 
 void SceneManager::ReloadBuildList() {
@@ -60,12 +71,20 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
     auto op = std::make_shared<AsyncOperation>();
     op->sceneName_ = name;
     bool low = lowPriority_;
-    op->parse_ = std::async(std::launch::async, [name, low]() {
+    for (auto& [n, make] : workMakers_)
+        if (auto w = make ? make() : nullptr) op->works_.push_back(std::move(w));
+    auto parsed = std::make_shared<std::promise<std::pair<std::shared_ptr<SceneDesc>, std::string>>>();
+    op->parse_ = parsed->get_future();
+    op->loader_ = std::async(std::launch::async, [name, low, parsed, works = op->works_, cancel = op->cancel_]() {
         if (low) setpriority(PRIO_PROCESS, 0, 10);  // this thread only (Linux threads are tasks)
         auto desc = std::make_shared<SceneDesc>();
         std::string error;
         if (!LoadSceneDesc(name, *desc, error)) desc.reset();
-        return std::make_pair(desc, error);
+        else
+            for (auto& w : works) w->Prepare(*desc);
+        parsed->set_value({desc, error});
+        if (desc)
+            for (auto& w : works) w->Background(*cancel);
     });
     queue_.push_back(op);
     return op;
@@ -139,7 +158,12 @@ void SceneManager::Update() {
             }
             op->progress_ = 0.9f;
         }
-        if (!op->allowSceneActivation) break;
+        if (!op->allowSceneActivation) {
+            for (auto& w : op->works_) w->Step(deterministic_);
+            break;
+        }
+        for (auto& w : op->works_) w->Finish();
+        op->works_.clear();
         std::string error;
         if (!Activate(*op->desc_, error)) {
             op->error_ = error;

@@ -14,6 +14,7 @@
 #include "engine/render/ParticleComponent.h"
 #include "engine/render/PostProcessVolume.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/render/ScenePreloader.h"
 #include "engine/render/SpriteAsset.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
@@ -22,6 +23,9 @@
 #include "engine/runtime/Engine.h"
 
 #include <epoxy/gl.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 
@@ -43,6 +47,7 @@ RenderSystem::RenderSystem(Engine& engine, RenderDevice* device) : engine_(engin
 }
 
 RenderSystem::~RenderSystem() {
+    engine_.scenes().RemoveLoadWork("render.pictures");
     if (gCurrent == this) gCurrent = nullptr;
     text_.reset();  // its textures go before the device's context
 }
@@ -102,6 +107,35 @@ void RenderSystem::Blit(RenderTarget& source, RenderTarget& destination, const M
 }
 
 RenderTarget* RenderSystem::Temporary(int slot) { return compositor_ ? &compositor_->Temporary(slot) : nullptr; }
+
+void RenderSystem::KeepPicturesOf(const std::string& scene, std::set<std::string> files) {
+    pendingKeep_.emplace(scene, std::move(files));
+}
+
+void RenderSystem::OnSceneActive(const std::string& scene) {
+    // Only for the scene those pictures were gathered for (not a failed load's, nor a later one's).
+    if (pendingKeep_ && pendingKeep_->first == scene) keepPictures_ = std::move(pendingKeep_->second);
+    pendingKeep_.reset();
+}
+
+void RenderSystem::WarmShader(const std::string& name) {
+    if (!device_) return;
+    auto shader = device_->Shaders().Find(name);
+    if (!shader) return;
+    if (!warmTarget_) warmTarget_ = std::make_shared<RenderTarget>(4, 4);
+    Material material(shader);
+    if (shader->Uniform("uViewProj") >= 0) {
+        Camera2D cam;
+        cam.targetTexture = warmTarget_;
+        DrawList list;
+        SpriteDrawItem item;
+        item.material = &material;
+        list.Add(item);
+        batcher_->Render(cam, list);
+    } else {
+        compositor_->Blit().Blit(&device_->White(), warmTarget_.get(), &material);
+    }
+}
 
 void RenderSystem::AddOverlayPass(const std::string& name, std::function<void()> pass) {
     for (auto& [n, fn] : overlays_)
@@ -238,6 +272,17 @@ FrameDemand RenderSystem::PlanCameras(const std::vector<Camera*>& cams, const Po
 void RenderSystem::RenderFrame() {
     stats_ = {};
     if (!device_) return;
+    if (keepPictures_) {
+        // A scene changed since the last frame, and the one before is freed: its pictures go.
+        const std::size_t freed = device_->Textures().EvictUnused(*keepPictures_);
+        keepPictures_.reset();
+        if (freed) Log::Debug(Channel::Render, "pictures of the previous scene let go: {0} bytes", freed);
+#ifdef __GLIBC__
+        // The loader's decoding and the pictures let go leave free pages in the allocator's
+        // arenas; give them back rather than keep them counted until the next load.
+        malloc_trim(0);
+#endif
+    }
     Collect();
     std::vector<Camera*> cams = Camera::allCameras();
     std::stable_sort(cams.begin(), cams.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
@@ -368,6 +413,12 @@ RenderSystem& InstallRenderSystem(Engine& engine, RenderDevice* device) {
     if (RenderSystem* rs = gCurrent; rs && &rs->engine() == &engine) return *rs;
     auto system = std::make_shared<RenderSystem>(engine, device);
     engine.AddSystem(Stage::Render, "render", [system] { system->Frame(); });
+    if (device) {
+        engine.scenes().AddLoadWork("render.pictures", [rs = system.get()] { return std::make_unique<ScenePreloader>(*rs); });
+        engine.scenes().sceneLoaded.push_back([weak = std::weak_ptr<RenderSystem>(system)](const std::string& scene) {
+            if (auto rs = weak.lock()) rs->OnSceneActive(scene);
+        });
+    }
     Physics2D::SetSortKeyProvider(SortKeyOf);
     Physics2D::SetScreenToWorld([](Vec2 screen) -> std::optional<Vec2> {
         Camera* cam = Camera::main();

@@ -18,6 +18,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -78,6 +80,15 @@ public:
     void Blit(RenderTarget& source, RenderTarget& destination, const Material* material = nullptr);
     /// A screen-sized scratch target (slot 0..3); null without a device.
     RenderTarget* Temporary(int slot);
+    /// Compiles the shader and draws with it once into a small target of its own, the way the
+    /// frame will (sprite or full-screen pass), so that the driver has built its code before a
+    /// frame needs it.
+    void WarmShader(const std::string& name);
+    /// The pictures `scene`, about to activate, names: once it is active and the scene before it
+    /// freed (the next frame), every other texture that nothing holds any more leaves the cache.
+    void KeepPicturesOf(const std::string& scene, std::set<std::string> files);
+    /// Called as a scene has become active (engine use).
+    void OnSceneActive(const std::string& scene);
 
     /// Adds (or replaces) a source of items one camera draws among its sprites, sorted with them
     /// (the interface's camera canvases). Called for each camera as it draws.
@@ -126,6 +137,9 @@ private:
     std::unique_ptr<SpriteBatcher> batcher_;
     std::unique_ptr<Compositor> compositor_;
     std::unique_ptr<TextRenderer> text_;
+    std::shared_ptr<RenderTarget> warmTarget_;
+    std::optional<std::pair<std::string, std::set<std::string>>> pendingKeep_;
+    std::optional<std::set<std::string>> keepPictures_;
     std::map<std::string, std::shared_ptr<RenderTarget>> targets_;
     std::vector<std::pair<std::string, std::function<void()>>> overlays_;
     std::vector<std::pair<std::string, CameraItemSource>> cameraItems_;

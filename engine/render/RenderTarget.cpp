@@ -26,13 +26,14 @@ void RenderTarget::Create() {
     // Made in the middle of a pass, it must leave that pass's target bound.
     GLint previous = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &previous);
-    glGenRenderbuffers(1, &depthStencil_);
-    glBindRenderbuffer(GL_RENDERBUFFER, depthStencil_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width_, height_);
+    glGenRenderbuffers(1, &stencil_);
+    glBindRenderbuffer(GL_RENDERBUFFER, stencil_);
+    // Stencil only: sprite masks need it, and nothing draws with depth (a quarter of the bytes).
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, width_, height_);
     glGenFramebuffers(1, &fbo_);
     glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_->Handle(), 0);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthStencil_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil_);
     GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
     if (status != GL_FRAMEBUFFER_COMPLETE) Log::Error("render target {0}x{1} incomplete (0x{2:x})", width_, height_, status);
     glClearColor(0, 0, 0, 0);
@@ -54,9 +55,9 @@ void RenderTarget::Resize(int width, int height) {
 void RenderTarget::Release() {
     if (CanDelete(context_)) {
         if (fbo_) glDeleteFramebuffers(1, &fbo_);
-        if (depthStencil_) glDeleteRenderbuffers(1, &depthStencil_);
+        if (stencil_) glDeleteRenderbuffers(1, &stencil_);
     }
-    fbo_ = depthStencil_ = 0;
+    fbo_ = stencil_ = 0;
     context_ = 0;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// An off-screen image a camera can draw into: a colour texture plus a depth-stencil buffer
-// (stencil for sprite masks). Released targets keep their size and come back on next use,
-// so a camera can keep pointing at one across a resize.
+// An off-screen image a camera can draw into: a colour texture plus a stencil buffer (for
+// sprite masks; nothing draws with depth). Released targets keep their size and come back on
+// next use, so a camera can keep pointing at one across a resize.
 
 #include "engine/render/Image.h"
 #include "engine/render/Texture.h"
@@ -44,7 +44,7 @@ public:
 private:
     void Create();
     int width_, height_;
-    std::uint32_t fbo_ = 0, depthStencil_ = 0;
+    std::uint32_t fbo_ = 0, stencil_ = 0;
     std::uint64_t context_ = 0;
     std::shared_ptr<Texture> color_;
 };

@@ -47,6 +47,8 @@ public:
     /// The program of that name, compiled on first use; null (logged once) when unknown or broken.
     std::shared_ptr<Shader> Find(const std::string& name);
     bool Knows(const std::string& name) const { return table_.count(name) != 0; }
+    /// Whether a Find has compiled it already.
+    bool Compiled(const std::string& name) const { return compiled_.count(name) != 0; }
     /// Every name of the table, sorted.
     std::vector<std::string> Names() const;
     /// Drops compiled programs (the next Find recompiles); used when the context is recreated.

@@ -101,6 +101,24 @@ const std::shared_ptr<Texture>& TextureCache::White() {
     return white_;
 }
 
+std::vector<std::string> TextureCache::Paths() const {
+    std::vector<std::string> out;
+    out.reserve(byPath_.size());
+    for (auto& [path, t] : byPath_) out.push_back(path);
+    return out;
+}
+
+std::size_t TextureCache::EvictUnused(const std::set<std::string>& keep) {
+    std::size_t bytes = 0;
+    std::erase_if(byPath_, [&](auto& entry) {
+        auto& [path, t] = entry;
+        if (!t || t.use_count() > 1 || keep.count(path)) return false;
+        bytes += static_cast<std::size_t>(t->Width()) * t->Height() * 4;
+        return true;
+    });
+    return bytes;
+}
+
 void TextureCache::Clear() {
     byPath_.clear();
     white_.reset();

@@ -7,8 +7,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace engine {
 
@@ -57,6 +59,15 @@ public:
     /// The 1x1 opaque white texture.
     const std::shared_ptr<Texture>& White();
     bool Contains(const std::string& path) const { return byPath_.count(path) != 0; }
+    /// Takes a texture made elsewhere (decoded ahead of time) as the one of `path`.
+    void Adopt(const std::string& path, std::shared_ptr<Texture> texture) {
+        if (texture) byPath_[path] = std::move(texture);
+    }
+    /// The paths held.
+    std::vector<std::string> Paths() const;
+    /// Drops the textures nobody but the cache holds, except those of `keep` (the pictures the
+    /// scene now running names); returns the bytes let go.
+    std::size_t EvictUnused(const std::set<std::string>& keep);
     void Clear();
 
 private:

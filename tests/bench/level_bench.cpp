@@ -9,7 +9,8 @@
 //
 // BM_Level1Appears: Level 1 loaded in the background from the main menu and shown, as the game
 // does, frame by frame; counters: the worst frame from the load's start to two seconds after the
-// level appears, the median frame of the level once it runs, and their ratio. Each repetition
+// level appears, the median frame of the level once it runs, and their ratio; and the ratio of the
+// activation frame or the level's first frame (the larger) to the median. Each repetition
 // starts from cold pictures and shaders; ZERI_BENCH_FRAMES=1 prints the frames around the moment
 // the level appears.
 //
@@ -117,9 +118,10 @@ struct Game {
     }
 };
 
+// Never destroyed: at exit the engine would outlive the registries its components leave.
 Game& TheGame() {
-    static Game g;
-    return g;
+    static Game* g = new Game;
+    return *g;
 }
 
 void Finish() { glFinish(); }
@@ -329,7 +331,7 @@ double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::dura
 void BM_Level1Appears(benchmark::State& state) {
     Game& g = TheGame();
     g.Resolution(1280, 720);
-    double worst = 0, median = 0;
+    double worst = 0, median = 0, first = 0;
     for (auto _ : state) {
         state.PauseTiming();
         g.inLevel = false;
@@ -347,6 +349,8 @@ void BM_Level1Appears(benchmark::State& state) {
             Finish();
             frames.push_back(Seconds(std::chrono::steady_clock::now() - t0) * 1000);
         };
+        // As the live game loads: the loader thread runs beside the frames, never waited for.
+        g.engine->scenes().deterministic(false);
         auto op = g.engine->scenes().LoadSceneAsync("Level1");
         op->allowSceneActivation = false;
         while (op->progress() < 0.9f && !op->isDone()) frame();
@@ -355,11 +359,19 @@ void BM_Level1Appears(benchmark::State& state) {
         while (!op->isDone()) frame();
         const std::size_t appeared = frames.size();
         for (int i = 0; i < 240; ++i) frame();
+        g.engine->scenes().deterministic(true);
         if (std::getenv("ZERI_BENCH_FRAMES")) {
             for (std::size_t i = 0; i < frames.size(); ++i)
                 if (i + 5 >= appeared && i < appeared + 10) std::fprintf(stderr, "frame %zu%s: %.1f ms\n", i, i + 1 == appeared ? " (activation)" : "", frames[i]);
-            std::fprintf(stderr, "load frames before activation: %zu\n", appeared);
+            std::vector<std::size_t> order(appeared + 120);
+            for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+            std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return frames[a] > frames[b]; });
+            std::fprintf(stderr, "load frames before activation: %zu; the worst:", appeared);
+            for (std::size_t i = 0; i < 6; ++i) std::fprintf(stderr, " %zu (%.1f ms)", order[i], frames[order[i]]);
+            std::fprintf(stderr, "\n");
         }
+        // The activation frame and the level's first drawn frame: the hitch itself, apart from noise.
+        first = std::max(first, std::max(frames[appeared - 1], frames[appeared]));
         const double worstFrame = *std::max_element(frames.begin(), frames.begin() + static_cast<long>(appeared + 120));
         std::vector<double> running(frames.begin() + static_cast<long>(appeared + 120), frames.end());
         std::nth_element(running.begin(), running.begin() + static_cast<long>(running.size() / 2), running.end());
@@ -370,6 +382,7 @@ void BM_Level1Appears(benchmark::State& state) {
     state.counters["worst_ms"] = worst;
     state.counters["median_ms"] = median;
     state.counters["worst_over_median"] = median > 0 ? worst / median : 0;
+    state.counters["first_over_median"] = median > 0 ? first / median : 0;
 }
 BENCHMARK(BM_Level1Appears)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -7,6 +7,7 @@
 #include "engine/content/AssetRoots.h"
 #include "engine/content/Json.h"
 #include "engine/content/SceneBuilder.h"
+#include "engine/content/SceneManager.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Physics2D.h"
@@ -185,6 +186,37 @@ TEST_F(RenderComponents, OnlyTheCamerasWhosePictureIsShownDrawAndThePictureStays
             for (int x = 0; x < all.Width(); ++x) differ += !(all.At(x, y) == shown.At(x, y));
         EXPECT_EQ(differ, 0) << "pixels that differ from the frame that draws every camera";
     }
+}
+
+TEST_F(RenderComponents, ABackgroundLoadPreparesThePicturesAndShadersBeforeTheSceneShowsAndLetsTheOldOnesGo) {
+    RenderDevice& dev = *system->device();
+    dev.Textures().Clear();
+    dev.Shaders().Clear();
+    const std::string cat = FindSpriteAsset("art/common/cat_sit").file, jump = FindSpriteAsset("art/common/cat_jump").file,
+                      crow = FindSpriteAsset("art/common/crow_perch").file;
+    // Pictures of the scene before: one nobody holds any more, one still held.
+    const std::string gone = FindSpriteAsset("art/common/crow_fly").file, held = FindSpriteAsset("art/common/zeri_stand").file;
+    dev.Textures().Get(gone);
+    const auto holder = dev.Textures().Get(held);
+    auto op = engine->scenes().LoadSceneAsync("Preload");
+    op->allowSceneActivation = false;
+    for (int i = 0; i < 600 && op->progress() < 0.9f; ++i) Step();
+    ASSERT_GE(op->progress(), 0.9f);
+    Step(4);  // a few frames of the wait: the pictures go up a few megabytes a frame
+    EXPECT_NE(engine->scenes().activeSceneName(), "Preload");
+    for (const auto& file : {cat, jump, crow}) EXPECT_TRUE(dev.Textures().Contains(file)) << file << " uploaded before activation";
+    for (const char* shader : {"Sprites/SketchDissolve", "Sprites/Glow", "Hidden/Custom/Grayscale"})
+        EXPECT_TRUE(dev.Shaders().Compiled(shader)) << shader << " built before activation";
+    const auto uploaded = dev.Textures().Get(cat);
+    op->allowSceneActivation = true;
+    Step(2);
+    ASSERT_EQ(engine->scenes().activeSceneName(), "Preload");
+    auto* sketch = Find("Sketch")->GetComponent<SpriteRenderer>();
+    EXPECT_EQ(sketch->MakeItem().texture, uploaded.get()) << "the scene draws the texture made during the load";
+    EXPECT_FALSE(dev.Textures().Contains(gone)) << "a picture only the scene before named is let go";
+    EXPECT_TRUE(dev.Textures().Contains(held)) << "one still held stays";
+    EXPECT_TRUE(dev.Textures().Contains(jump)) << "a frame the scene names stays, shown or not";
+    for (auto& e : Log::Record()) EXPECT_NE(e.level, LogLevel::Error) << e.text;
 }
 
 TEST_F(RenderComponents, SpriteSwapsKeepPlacementAndSidecarPivotsPlaceThePicture) {
