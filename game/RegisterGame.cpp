@@ -12,6 +12,7 @@
 #include "game/levels/level8/RegisterLevel8.h"
 #include "game/presentation/RegisterPresentation.h"
 #include "game/ui/RegisterUi.h"
+#include "game/audio/AudioScriptCommands.h"
 #include "game/ui/UiScriptCommands.h"
 #include "game/world/ProjectLayers.h"
 #include "game/world/RegisterWorld.h"
@@ -37,6 +38,9 @@ void RegisterGame() {
     RegisterLevel8();
 }
 
-void AddScriptCommands(engine::PlayScriptRunner& runner) { AddUiScriptCommands(runner); }
+void AddScriptCommands(engine::PlayScriptRunner& runner) {
+    AddUiScriptCommands(runner);
+    AddAudioScriptCommands(runner);
+}
 
 }  // namespace game
