@@ -1,0 +1,59 @@
+#include "game/levels/level7/Level7FogyWindowDrawingPuzzle.h"
+
+#include "engine/tween/Ease.h"
+#include "game/levels/kit/Staging.h"
+#include "game/levels/level7/Level7SFXFunctions.h"
+
+namespace game {
+
+void Level7FogyWindowDrawingPuzzle::GaardenOfEyesPuzzleIsSolved() {
+    WaitAndThenDo(kSleepDelay, [this] { Solve(); });
+}
+
+void Level7FogyWindowDrawingPuzzle::Solve() {
+    if (auto* eyes = GaardenOfEyesMonsterAnimator.Get()) eyes->SetTrigger("Sleep");
+    FogyWindowPuzzleIsSolved = true;
+
+    engine::Ref<Level7FogyWindowDrawingPuzzle> self(this);
+    engine::Ref<engine::SpriteRenderer> sitting = SittingZeriSpriteRenderer;
+    auto gone = [self, sitting] {
+        if (auto* s = sitting.Get()) s->enabled(false);
+        if (auto* p = self.Get()) p->WaitAndThenDo(kStandUpDelay, [p] { p->StandUp(); });
+    };
+    if (auto fade = Staging::FadeSpriteAlpha(sitting.Get(), 1, 0, kFadeSeconds))
+        fade.SetEase(engine::Ease::Linear).OnComplete(gone);
+    else
+        gone();
+
+    if (auto* director = Level7CameraDirectorInstance.Get()) {
+        engine::Ref<Level7CameraDirector> d(director);
+        director->ZoomOnStandingZeri([d] {
+            if (auto* dir = d.Get()) dir->ZoomOutStandingZeri([] { Staging::EndDirection(); });
+        });
+    }
+}
+
+void Level7FogyWindowDrawingPuzzle::StandUp() {
+    Level7SFXFunctions::PlayOne(&Level7SFXFunctions::PlayMonsterAppear);
+    for (const auto& ref : StandingZeriSpriteRenderers) {
+        auto* sprite = ref.Get();
+        if (!sprite) continue;
+        engine::Color c = sprite->color();
+        c.a = 0;
+        sprite->color(c);
+        sprite->gameObject().SetActive(true);
+        if (auto fade = Staging::FadeSpriteAlpha(sprite, 1, kFadeSeconds)) fade.SetEase(engine::Ease::Linear);
+    }
+}
+
+void Level7FogyWindowDrawingPuzzle::Reflect(engine::Reflector<Level7FogyWindowDrawingPuzzle>& r) {
+    using C = Level7FogyWindowDrawingPuzzle;
+    r.Field("Level7CameraDirectorInstance", &C::Level7CameraDirectorInstance)
+        .Field("GaardenOfEyesMonsterAnimator", &C::GaardenOfEyesMonsterAnimator)
+        .Field("SittingZeriSpriteRenderer", &C::SittingZeriSpriteRenderer)
+        .Field("StandingZeriSpriteRenderers", &C::StandingZeriSpriteRenderers)
+        .ReadOnly<bool>("FogyWindowPuzzleIsSolved", &C::solved)
+        .Method("GaardenOfEyesPuzzleIsSolved", &C::GaardenOfEyesPuzzleIsSolved);
+}
+
+}  // namespace game

@@ -1,0 +1,12 @@
+#pragma once
+// The crow, level 7's way to the crow world: it sits in the cat world, and a click only switches
+// worlds. A carried item keeps its layers (level 7's items change them only when picked up or put
+// back). Right clicks do nothing.
+
+#include "game/world/WorldSwitchTrigger.h"
+
+namespace game {
+
+class Level7LogicCrow : public WorldSwitchTrigger {};
+
+}  // namespace game
