@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 BUILD_RUN  ?= build/release
 BUILD_TEST ?= build/test
 
-.PHONY: run test deps build-run build-test bench pictures check-pictures format fuzz clean
+.PHONY: run test deps build-run build-test bench pictures check-pictures format fuzz install uninstall deb clean
 
 deps:
 	@tools/install-deps.sh
@@ -59,6 +59,24 @@ fuzz:
 check-pictures: build-run
 	cmake --build $(BUILD_RUN) -j $(JOBS) --target picture_diff
 	BUILD_RUN=$(BUILD_RUN) tools/pictures/check-references.sh
+
+# Installs the game under PREFIX: bin/zeri, share/zeri (its content), the desktop entry and the
+# icons. The installed game finds its content from where its executable lies.
+PREFIX ?= /usr/local
+install: build-run
+	cmake --install $(BUILD_RUN) --prefix $(PREFIX)
+
+# Removes what the last `make install` from this build folder put in place.
+uninstall:
+	@test -f $(BUILD_RUN)/install_manifest.txt || { echo "Nothing was installed from $(BUILD_RUN)."; exit 1; }
+	xargs -d '\n' rm -f < $(BUILD_RUN)/install_manifest.txt
+	@[ ! -d $(PREFIX)/share/zeri ] || find $(PREFIX)/share/zeri -depth -type d -empty -delete
+
+# The Debian package, build/release/zeri_<version>_<arch>.deb, then lintian's report on it.
+deb: build-run
+	@tools/install-deps.sh lintian
+	cd $(BUILD_RUN) && cpack -G DEB
+	lintian --info $(BUILD_RUN)/zeri_*.deb || true
 
 clean:
 	rm -rf build

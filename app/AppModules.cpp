@@ -2,6 +2,7 @@
 
 #include "engine/anim/AnimatorComponent.h"
 #include "engine/audio/Audio.h"
+#include "engine/content/AssetRoots.h"
 #include "engine/input/InputRecorder.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
@@ -49,6 +50,10 @@ bool AppModules::Start(std::string& error) {
             device_.reset();
             error = "zeri: no display to open a window on (video driver '" + name + "').";
             return false;
+        }
+        if (!options_.headless) {  // a window nobody sees needs no icon
+            if (std::string icon = engine::AssetRoots::Resolve("icons/zeri_128.png"); !icon.empty()) device_->SetWindowIcon(icon);
+            else engine::Log::Warn("No window icon: icons/zeri_128.png is not in the content folders");
         }
         engine::RenderDevice* dev = device_.get();
         engine::Screen::SetBackend({

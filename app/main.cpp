@@ -95,6 +95,13 @@ int main(int argc, char** argv) {
         engine::Log::Warn("Unknown log channel '{0}' (the channels are {1}, or all)", unknown, engine::Log::ChannelNames());
     engine::ui::DevOverlay::authoringAids(opt.gizmos);
     if (!opt.assetRoots.empty()) engine::AssetRoots::Set(opt.assetRoots);
+    if (engine::AssetRoots::Get().empty()) {
+        std::string looked;
+        for (const std::string& c : engine::AssetRoots::HomeCandidates(engine::AssetRoots::ExecutablePath(), std::getenv("XDG_DATA_DIRS")))
+            looked += "\n  " + c;
+        engine::Log::Error("No game content found. Looked for an assets folder in:{0}\nReinstall the game, or name its content folders with --assets.", looked);
+        return 2;
+    }
     if (opt.headless) {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);

@@ -1,14 +1,55 @@
 #include "engine/content/AssetRoots.h"
 
+#include <cstdlib>
 #include <filesystem>
+#include <sstream>
 
 namespace engine {
 namespace {
+std::vector<std::string> DefaultRoots() {
+    const char* xdg = std::getenv("XDG_DATA_DIRS");
+    std::string home = AssetRoots::FindHome(AssetRoots::HomeCandidates(AssetRoots::ExecutablePath(), xdg));
+    if (home.empty()) return {};
+    return {(std::filesystem::path(home) / "assets").string(), (std::filesystem::path(home) / "generated").string()};
+}
+
 std::vector<std::string>& Roots() {
-    static std::vector<std::string> roots{ZERI_ASSET_DIR, std::string(ZERI_GENERATED_DIR)};
+    static std::vector<std::string> roots = DefaultRoots();
     return roots;
 }
 }  // namespace
+
+std::vector<std::string> AssetRoots::HomeCandidates(const std::string& executable, const char* xdgDataDirs) {
+    namespace fs = std::filesystem;
+    std::vector<std::string> out;
+    if (!executable.empty()) {
+        fs::path dir = fs::path(executable).parent_path();
+        for (int up = 0; up < 3 && !dir.empty(); ++up) {
+            out.push_back((dir / "share" / "zeri").string());
+            if (dir == dir.parent_path()) break;
+            dir = dir.parent_path();
+        }
+    }
+    std::string dirs = xdgDataDirs && *xdgDataDirs ? xdgDataDirs : "/usr/local/share:/usr/share";
+    std::stringstream list(dirs);
+    for (std::string d; std::getline(list, d, ':');)
+        if (!d.empty() && d.front() == '/') out.push_back((fs::path(d) / "zeri").string());  // relative entries are invalid by the XDG rules
+    return out;
+}
+
+std::string AssetRoots::FindHome(const std::vector<std::string>& candidates) {
+    for (const std::string& c : candidates) {
+        std::error_code ec;
+        if (std::filesystem::is_directory(std::filesystem::path(c) / "assets", ec)) return c;
+    }
+    return {};
+}
+
+std::string AssetRoots::ExecutablePath() {
+    std::error_code ec;
+    std::filesystem::path p = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string() : p.string();
+}
 
 void AssetRoots::Set(std::vector<std::string> roots) { Roots() = std::move(roots); }
 

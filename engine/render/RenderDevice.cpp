@@ -223,23 +223,33 @@ void RenderDevice::SetPointerVisible(bool visible) {
     SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
 }
 
-bool RenderDevice::SetPointerImage(const std::string& pngPath, Vec2 hotSpot) {
+namespace {
+
+// SDL wants the top row first; our images are bottom row first.
+SDL_Surface* SurfaceFromPng(const std::string& pngPath, const char* what) {
     Image img;
     std::string error;
     if (!Image::LoadPng(pngPath, img, &error)) {
-        Log::Error("pointer image: {0}", error);
-        return false;
+        Log::Error("{0}: {1}", what, error);
+        return nullptr;
     }
-    // SDL wants top row first; our images are bottom row first.
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, img.Width(), img.Height(), 32, SDL_PIXELFORMAT_RGBA32);
     if (!surface) {
-        Log::Error("pointer image: {0}", SDL_GetError());
-        return false;
+        Log::Error("{0}: {1}", what, SDL_GetError());
+        return nullptr;
     }
     const std::size_t row = static_cast<std::size_t>(img.Width()) * 4;
     for (int y = 0; y < img.Height(); ++y)
         std::memcpy(static_cast<std::uint8_t*>(surface->pixels) + static_cast<std::size_t>(y) * surface->pitch,
                     img.Data() + (img.Height() - 1 - y) * row, row);
+    return surface;
+}
+
+}  // namespace
+
+bool RenderDevice::SetPointerImage(const std::string& pngPath, Vec2 hotSpot) {
+    SDL_Surface* surface = SurfaceFromPng(pngPath, "pointer image");
+    if (!surface) return false;
     SDL_Cursor* cursor = SDL_CreateColorCursor(surface, static_cast<int>(hotSpot.x), static_cast<int>(hotSpot.y));
     SDL_FreeSurface(surface);
     if (!cursor) {
@@ -250,6 +260,14 @@ bool RenderDevice::SetPointerImage(const std::string& pngPath, Vec2 hotSpot) {
     SDL_SetCursor(cursor);
     if (cursor_) SDL_FreeCursor(static_cast<SDL_Cursor*>(cursor_));
     cursor_ = cursor;
+    return true;
+}
+
+bool RenderDevice::SetWindowIcon(const std::string& pngPath) {
+    SDL_Surface* surface = SurfaceFromPng(pngPath, "window icon");
+    if (!surface) return false;
+    SDL_SetWindowIcon(Win(window_), surface);  // SDL keeps its own copy
+    SDL_FreeSurface(surface);
     return true;
 }
 

@@ -69,6 +69,8 @@ public:
     [[nodiscard]] bool SetPointerImage(const std::string& pngPath, Vec2 hotSpot);
     /// Back to the system arrow.
     void ResetPointerImage();
+    /// The window manager's icon for the window, from a PNG. False (logged) when unreadable.
+    bool SetWindowIcon(const std::string& pngPath);
 
     /// Applies a resolution and window mode; refreshRate 0 keeps the current one.
     [[nodiscard]] bool SetResolution(int width, int height, WindowMode mode, int refreshRate = 0);

@@ -1,5 +1,6 @@
 #include "engine/render/TextRenderer.h"
 
+#include "engine/content/AssetRoots.h"
 #include "engine/log/Log.h"
 
 #include <SDL2/SDL.h>
@@ -39,8 +40,9 @@ TextRenderer::~TextRenderer() {
 void* TextRenderer::Font(const std::string& path, int size) {
     auto key = std::make_pair(path, size);
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-    TTF_Font* f = ready_ ? TTF_OpenFont(path.c_str(), size) : nullptr;
-    if (!f) Log::Error("text: cannot open font {0}: {1}", path, TTF_GetError());
+    const std::string file = AssetRoots::Resolve(path);
+    TTF_Font* f = ready_ && !file.empty() ? TTF_OpenFont(file.c_str(), size) : nullptr;
+    if (!f) Log::Error("text: cannot open font {0}: {1}", path, file.empty() ? "not found in the content folders" : TTF_GetError());
     fonts_[key] = f;
     return f;
 }

@@ -19,8 +19,12 @@ namespace engine {
 enum class TextAlignH { Left, Center, Right };
 enum class TextAlignV { Top, Middle, Bottom };
 
+/// DejaVu Sans, shipped with the content (assets/fonts) so text looks alike on every machine.
+inline constexpr const char* kDefaultFont = "fonts/DejaVuSans.ttf";
+inline constexpr const char* kDefaultBoldFont = "fonts/DejaVuSans-Bold.ttf";
+
 struct TextStyle {
-    std::string font = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    std::string font = kDefaultFont;  ///< a content path
     int size = 24;                 ///< pixels
     Color color{};                 ///< applied as the sprite colour, not baked into the texture
     TextAlignH alignH = TextAlignH::Left;

@@ -26,7 +26,7 @@ public:
     Color color{};
     TextAlignH alignment = TextAlignH::Center;  ///< which end of the line sits on the object
     float pixelsPerUnit = 100.f;
-    std::string font = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    std::string font = kDefaultFont;
     const std::string& sortingLayerName() const { return layerName_; }
     void sortingLayerName(const std::string& n);
     int sortingOrder = 0;

@@ -1,5 +1,6 @@
 #include "engine/ui/DevOverlay.h"
 
+#include "engine/content/AssetRoots.h"
 #include "engine/input/InputState.h"
 #include "engine/log/Log.h"
 #include "engine/render/RenderDevice.h"
@@ -54,7 +55,7 @@ std::unique_ptr<DevOverlay> DevOverlay::Create(RenderDevice& device, std::string
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;  // nothing written next to the game
     io.LogFilename = nullptr;
-    if (std::filesystem::exists(kDefaultFont)) io.Fonts->AddFontFromFileTTF(kDefaultFont, 16.f);
+    if (std::string font = AssetRoots::Resolve(kDefaultFont); !font.empty()) io.Fonts->AddFontFromFileTTF(font.c_str(), 16.f);
     ImGui::StyleColorsDark();
     o->state_->backend = ImGui_ImplOpenGL3_Init("#version 330 core");
     if (!o->state_->backend) {

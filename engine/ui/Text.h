@@ -7,6 +7,7 @@
 // Authored: text, font, fontSize, fontStyle, color, alignment, horizontalOverflow,
 // verticalOverflow, raycastTarget.
 
+#include "engine/render/TextRenderer.h"
 #include "engine/ui/Graphic.h"
 
 #include <string>
@@ -16,10 +17,6 @@ namespace engine::ui {
 enum class FontStyle { Normal = 0, Bold = 1 };
 enum class HorizontalWrapMode { Wrap = 0, Overflow = 1 };
 enum class VerticalWrapMode { Truncate = 0, Overflow = 1 };
-
-/// DejaVu Sans from the Debian font package.
-inline constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-inline constexpr const char* kDefaultBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
 class Text : public Graphic {
 public:
