@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 namespace engine::test {
 namespace fs = std::filesystem;
@@ -26,7 +27,7 @@ TEST(AssetRootsHome, CandidatesFollowTheExecutableThenTheDataFolders) {
 }
 
 TEST(AssetRootsHome, TheFirstCandidateWithAnAssetsFolderWins) {
-    fs::path tmp = fs::temp_directory_path() / "zeri_asset_home_test";
+    fs::path tmp = fs::temp_directory_path() / ("zeri-asset-home-" + std::to_string(::getpid()));
     fs::remove_all(tmp);
     fs::create_directories(tmp / "empty");
     fs::create_directories(tmp / "file_only");

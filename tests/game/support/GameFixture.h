@@ -17,6 +17,8 @@
 #include <memory>
 #include <string>
 
+#include <unistd.h>
+
 namespace game::test {
 
 class GameFixture : public ::testing::Test {
@@ -28,7 +30,8 @@ protected:
     void SetUp() override {
         engine::Log::ClearRecord();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dataDir = (std::filesystem::temp_directory_path() / "zeri-game-tests" /
+        // The process id keeps runs of several build folders at once (and ctest -j) apart.
+        dataDir = (std::filesystem::temp_directory_path() / ("zeri-game-tests-" + std::to_string(::getpid())) /
                    (std::string(info->test_suite_name()) + "." + info->name())).string();
         std::filesystem::remove_all(dataDir);
         ASSERT_TRUE(engine::DataFolder::SetOverride(dataDir));
@@ -48,6 +51,8 @@ protected:
         engine::PrefStore::ReleaseShared();
         engine::DataFolder::ClearOverride();
         engine::Screen::Reset();
+        std::error_code ec;
+        std::filesystem::remove_all(std::filesystem::path(dataDir).parent_path(), ec);
     }
     void StepFrames(int n = 1) {
         for (int i = 0; i < n; ++i) engine->Step(1.f / 60.f);
