@@ -64,6 +64,8 @@ check-pictures: build-run
 # icons. The installed game finds its content from where its executable lies.
 PREFIX ?= /usr/local
 install: build-run
+	cmake -S . -B $(BUILD_RUN) -DZERI_INSTALL_BINDIR=bin > /dev/null
+	cmake --build $(BUILD_RUN) -j $(JOBS) --target zeri package_docs
 	cmake --install $(BUILD_RUN) --prefix $(PREFIX)
 
 # Removes what the last `make install` from this build folder put in place.
@@ -75,6 +77,8 @@ uninstall:
 # The Debian package, build/release/zeri_<version>_<arch>.deb, then lintian's report on it.
 deb: build-run
 	@tools/install-deps.sh lintian
+	cmake -S . -B $(BUILD_RUN) -DZERI_INSTALL_BINDIR=games > /dev/null
+	cmake --build $(BUILD_RUN) -j $(JOBS) --target zeri package_docs
 	cd $(BUILD_RUN) && cpack -G DEB
 	lintian --info $(BUILD_RUN)/zeri_*.deb || true
 
