@@ -72,7 +72,7 @@ install: build-run
 uninstall:
 	@test -f $(BUILD_RUN)/install_manifest.txt || { echo "Nothing was installed from $(BUILD_RUN)."; exit 1; }
 	xargs -d '\n' rm -f < $(BUILD_RUN)/install_manifest.txt
-	@[ ! -d $(PREFIX)/share/zeri ] || find $(PREFIX)/share/zeri -depth -type d -empty -delete
+	@for d in $(PREFIX)/share/zeri $(PREFIX)/share/doc/zeri; do [ ! -d $$d ] || find $$d -depth -type d -empty -delete; done
 
 # The Debian package, build/release/zeri_<version>_<arch>.deb, then lintian's report on it.
 deb: build-run
