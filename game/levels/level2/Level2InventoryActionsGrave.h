@@ -3,7 +3,7 @@
 // size, drawn on "UI", home over 1 s on a put-back) which also records the piece's depth on the
 // screen, and records its state again once it is home. A piece is never placed on a target: it
 // changes places by a swap (Level2LogicGrave), so a placement only asks the puzzle to check.
-// The spec's names of the recorded state are the common ones under the graves' spelling
+// The recorded state keeps the common fields' meaning under the graves' own names
 // (InitialPosition, InitialScale, InitialSortingLayerName, ScaleTween, GraveColorCollider).
 
 #include "game/inventory/CarriedItemActions.h"
