@@ -1,8 +1,8 @@
 #include "game/audio/TestAudio.h"
 
 #include "engine/audio/Audio.h"
-#include "engine/input/Input.h"
 #include "engine/log/Log.h"
+#include "game/world/DevelopmentKeys.h"
 
 namespace game {
 
@@ -12,7 +12,7 @@ void TestAudio::OnStarted() {
 }
 
 void TestAudio::OnFrame() {
-    if (!engine::Input::GetKeyDown(engine::Key::A)) return;
+    if (!DevelopmentKeys::GetKeyDown(engine::Key::A)) return;
     engine::Log::Info("play audio!");
     instance_.Start();
     if (auto* e = eventEmitter.Get()) e->Play();

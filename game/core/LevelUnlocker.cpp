@@ -1,11 +1,11 @@
 #include "game/core/LevelUnlocker.h"
 
-#include "engine/input/Input.h"
+#include "game/world/DevelopmentKeys.h"
 
 namespace game {
 
 void LevelUnlocker::OnFrame() {
-    if (!engine::Input::GetKeyDown(engine::Key::L)) return;
+    if (!DevelopmentKeys::GetKeyDown(engine::Key::L)) return;
     if (auto* lock = levelLock.Get()) lock->SetActive(!lock->activeSelf());
 }
 

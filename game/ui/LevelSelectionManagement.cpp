@@ -1,12 +1,12 @@
 #include "game/ui/LevelSelectionManagement.h"
 
-#include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/persist/PrefStore.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Screen.h"
 #include "game/core/GameStartManager.h"
 #include "game/ui/MenuNavigation.h"
+#include "game/world/DevelopmentKeys.h"
 
 namespace game {
 
@@ -40,11 +40,11 @@ void LevelSelectionManagement::Refresh() {
 void LevelSelectionManagement::OnFrame() {
     static constexpr engine::Key kLevelKeys[] = {engine::Key::Digit1, engine::Key::Digit2, engine::Key::Digit3};
     for (int k = 0; k < 3; ++k) {
-        if (!engine::Input::GetKeyDown(kLevelKeys[k])) continue;
+        if (!DevelopmentKeys::GetKeyDown(kLevelKeys[k])) continue;
         engine::PrefStore::Shared().SetInt(SolvedKey(k + 1), 1);
         Refresh();
     }
-    if (engine::Input::GetKeyDown(engine::Key::D)) {
+    if (DevelopmentKeys::GetKeyDown(engine::Key::D)) {
         engine::PrefStore::Shared().DeleteAll();
         engine::Log::Info("DeleteAll");
         Refresh();

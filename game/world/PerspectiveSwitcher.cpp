@@ -1,9 +1,9 @@
 #include "game/world/PerspectiveSwitcher.h"
 
-#include "engine/input/Input.h"
 #include "engine/reflect/Reflector.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/Screen.h"
+#include "game/world/DevelopmentKeys.h"
 
 namespace game {
 
@@ -21,7 +21,7 @@ void PerspectiveSwitcher::OnFirstEnabled() {
 }
 
 void PerspectiveSwitcher::OnLateFrame() {
-    if (!engine::Input::GetKeyDown(engine::Key::D)) return;
+    if (!DevelopmentKeys::GetKeyDown(engine::Key::D)) return;
     auto* cam = m_camera.Get();
     if (!cam) return;
     orthoOn = !orthoOn;

@@ -10,6 +10,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
+#include "game/core/LevelUnlocker.h"
 #include "game/core/LoadingProgressBarManager.h"
 #include "game/ui/CreditsRollList.h"
 #include "game/ui/FpsDisplay.h"
@@ -216,6 +217,24 @@ TEST_F(UiAidsTest, SpeedKeyRestoresNormalSpeedOnReleaseEvenOverAPause) {
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1) << "the open list has the keyboard";
     Key(engine::InputAction::KeyUp(engine::Key::S));
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
+}
+
+TEST_F(UiAidsTest, UnlockKeyTogglesTheBookLockButNotWhileAListIsOpen) {
+    engine::GameObject* lock = Make("Lock");
+    Make("Unlocker")->AddComponent<LevelUnlocker>()->levelLock = lock;
+    Key(engine::InputAction::KeyDown(engine::Key::L));
+    EXPECT_FALSE(lock->activeSelf());
+    Key(engine::InputAction::KeyUp(engine::Key::L));
+
+    auto* list = Make("List")->AddComponent<engine::ui::Dropdown>();
+    list->options = {"a"};
+    list->Show();
+    Key(engine::InputAction::KeyDown(engine::Key::L));
+    EXPECT_FALSE(lock->activeSelf()) << "the open list has the keyboard";
+    Key(engine::InputAction::KeyUp(engine::Key::L));
+    list->Hide();
+    Key(engine::InputAction::KeyDown(engine::Key::L));
+    EXPECT_TRUE(lock->activeSelf());
 }
 
 class SceneLoadAidsTest : public UiAidsTest {
