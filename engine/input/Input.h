@@ -23,6 +23,8 @@ struct Input {
     /// Screen pixels, origin lower-left, z 0.
     static Vec3 mousePosition();
     static Vec2 mouseScrollDelta();
+    /// The window lost focus this frame.
+    static bool focusLost();
     /// "Mouse X" / "Mouse Y" (see InputState::GetAxis).
     static float GetAxis(std::string_view name);
     static int touchCount();

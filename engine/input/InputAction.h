@@ -10,7 +10,7 @@
 
 namespace engine {
 
-enum class InputActionKind : std::uint8_t { KeyDown, KeyUp, MouseDown, MouseUp, PointerMove, Wheel, TouchDown, TouchMove, TouchUp };
+enum class InputActionKind : std::uint8_t { KeyDown, KeyUp, MouseDown, MouseUp, PointerMove, Wheel, TouchDown, TouchMove, TouchUp, FocusLost };
 
 struct InputAction {
     InputActionKind kind = InputActionKind::PointerMove;
@@ -27,6 +27,8 @@ struct InputAction {
     static InputAction TouchDown(int id, Vec2 pixels) { return {InputActionKind::TouchDown, Key::None, id, pixels}; }
     static InputAction TouchMove(int id, Vec2 pixels) { return {InputActionKind::TouchMove, Key::None, id, pixels}; }
     static InputAction TouchUp(int id) { return {InputActionKind::TouchUp, Key::None, id, {}}; }
+    /// The window lost the keyboard and mouse: everything held is released.
+    static InputAction FocusLost() { return {InputActionKind::FocusLost, Key::None, 0, {}}; }
 
     bool operator==(const InputAction&) const = default;
 };

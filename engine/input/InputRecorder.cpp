@@ -143,6 +143,7 @@ std::vector<std::string> InputRecorder::Lines() const {
                 candidates.push_back(fmt::format("touch-move {} ", a.index) + point(a.value));
                 break;
             case InputActionKind::TouchUp: candidates.push_back(fmt::format("touch-up {}", a.index)); break;
+            case InputActionKind::FocusLost: candidates.push_back("focus-lost"); break;
         }
         bool done = false;
         for (const std::string& line : candidates) {

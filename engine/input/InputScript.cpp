@@ -158,6 +158,8 @@ InputParse ParseInputCommand(std::string_view line, const InputViewport& vp) {
         if (!id || v.empty()) return bad("expects ID X Y");
         out.command = Single(cmd == "touch-down" ? InputAction::TouchDown(*id, point(v, 0))
                                                  : InputAction::TouchMove(*id, point(v, 0)));
+    } else if (cmd == "focus-lost" && argc == 0) {
+        out.command = Single(InputAction::FocusLost());
     } else if (cmd == "touch-up") {
         auto id = argc == 1 ? Integer(w[1]) : std::nullopt;
         if (!id) return bad("expects ID");

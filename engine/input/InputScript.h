@@ -7,6 +7,7 @@
 //   key-down K / key-up K       a key by name (Key.h)
 //   wheel DX DY                 a wheel turn
 //   touch-down ID X Y / touch-move ID X Y / touch-up ID    one finger, viewport point
+//   focus-lost                  the window loses focus (what choosing another window does)
 //   key K [HOLD]                down now, up HOLD seconds later (default one frame)
 //   click-at X Y [HOLD] / rclick-at X Y [HOLD]   pointer there, press; after HOLD (default
 //                               one frame) pointer there again, release

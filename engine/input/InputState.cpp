@@ -14,6 +14,7 @@ void InputState::BeginFrame() {
     buttonUp_.reset();
     pointerDelta_ = {};
     wheel_ = {};
+    focusLost_ = false;
     frameActions_.clear();
     std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended; });
     for (Touch& t : touches_) {
@@ -65,6 +66,10 @@ void InputState::Apply(const InputAction& a) {
                     ButtonChange(0, false);
                 }
             }
+            break;
+        case InputActionKind::FocusLost:
+            focusLost_ = true;
+            ReleaseAll();
             break;
     }
 }
@@ -164,7 +169,7 @@ bool InputState::SameAs(const InputState& o) const {
            keySuppressed_ == o.keySuppressed_ && buttonHeld_ == o.buttonHeld_ && buttonDown_ == o.buttonDown_ &&
            buttonUp_ == o.buttonUp_ && buttonSuppressed_ == o.buttonSuppressed_ && pointer_ == o.pointer_ &&
            pointerDelta_ == o.pointerDelta_ && wheel_ == o.wheel_ && touches_ == o.touches_ &&
-           mouseTouchId_ == o.mouseTouchId_;
+           mouseTouchId_ == o.mouseTouchId_ && focusLost_ == o.focusLost_;
 }
 
 }  // namespace engine

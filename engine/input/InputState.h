@@ -59,6 +59,8 @@ public:
     Vec2 PointerDelta() const { return pointerDelta_; }
     /// Wheel turn this frame (y > 0 away from the user).
     Vec2 MouseScrollDelta() const { return wheel_; }
+    /// The window lost focus this frame (another window was chosen).
+    bool FocusLost() const { return focusLost_; }
     /// "Mouse X" / "Mouse Y": this frame's pointer motion × kMouseAxisPerPixel. Unknown names
     /// log a warning and read 0.
     float GetAxis(std::string_view name) const;
@@ -99,6 +101,7 @@ private:
     Vec2 pointer_{}, pointerDelta_{}, wheel_{};
     std::vector<Touch> touches_;
     bool touchEmulatesMouse_ = true;
+    bool focusLost_ = false;
     int mouseTouchId_ = -1;  // the finger driving the left button, -1 when none
     std::vector<InputAction> frameActions_;
 };

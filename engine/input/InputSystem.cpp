@@ -76,6 +76,7 @@ Vec3 Input::mousePosition() {
 }
 
 Vec2 Input::mouseScrollDelta() { return ReadState().MouseScrollDelta(); }
+bool Input::focusLost() { return ReadState().FocusLost(); }
 float Input::GetAxis(std::string_view name) { return ReadState().GetAxis(name); }
 int Input::touchCount() { return ReadState().TouchCount(); }
 

@@ -138,7 +138,7 @@ bool SdlInputTranslator::Translate(const SDL_Event& e, InputState& state) {
             }
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 fingers_.clear();
-                state.ReleaseAll();
+                state.Apply(InputAction::FocusLost());
                 return true;
             }
             return false;

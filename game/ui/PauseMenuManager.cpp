@@ -24,7 +24,11 @@ void PauseMenuManager::OnFirstEnabled() {
 }
 
 void PauseMenuManager::OnFrame() {
-    if (engine::Input::GetKeyUp(engine::Key::Escape)) {
+    if (engine::Input::focusLost()) {
+        // Another window was chosen: the level waits behind its menu instead of running on unseen.
+        // The loss also releases a held Escape, which must not toggle the menu shut again.
+        ShowPauseMenu();
+    } else if (engine::Input::GetKeyUp(engine::Key::Escape)) {
         // The last press wins, also within a fade: the menu and the clock follow what it asked for.
         if (shown_) HidePauseMenu();
         else ShowPauseMenu();

@@ -1,7 +1,7 @@
 #pragma once
-// The pause menu of a level: Escape opens it (the carried item goes back, the world stops taking
-// clicks, the panel fades in over 0.5 s and then the game's clock stops) and closes it (the clock
-// runs again at once and the panel fades out). ShowPauseMenu is the one way in for anything that
+// The pause menu of a level: Escape opens it, and so does the window losing focus (the carried
+// item goes back, the world stops taking clicks, the panel fades in over 0.5 s and then the
+// game's clock stops); Escape closes it (the clock runs again at once and the panel fades out). ShowPauseMenu is the one way in for anything that
 // pauses the game. The pause gives back exactly what it took: clicks, camera drag and the pointer
 // come back as they were, or as whoever held them meanwhile (a camera direction) left them.
 // While the menu is shown the world hears nothing of clicks made on it.

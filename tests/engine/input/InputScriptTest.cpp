@@ -41,6 +41,7 @@ TEST(InputScript, ParsesLinesIntoTimedActions) {
           {3, InputAction::PointerMove({1920, 540})}, {4, InputAction::PointerMove({1920, 540})},
           {4, InputAction::MouseUp(0)}}, 4},
         {"touch-move 3 0 1", {{0, InputAction::TouchMove(3, {0, 1080})}}, 0},
+        {"focus-lost", {{0, InputAction::FocusLost()}}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -156,6 +157,8 @@ TEST(InputRecorder, IrregularInputReplaysFrameForFrame) {
     frames[17] = {InputAction::TouchUp(1), InputAction::TouchUp(0)};
     frames[20] = {InputAction::MouseDown(2), InputAction::MouseUp(2), InputAction::KeyDown(Key::Digit2),
                   InputAction::KeyUp(Key::Digit2)};
+    frames[23] = {InputAction::KeyDown(Key::Tab)};
+    frames[25] = {InputAction::FocusLost()};
     RoundTrip(frames);
 }
 

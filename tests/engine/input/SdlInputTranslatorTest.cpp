@@ -131,12 +131,15 @@ TEST(SdlInputTranslator, FocusLossReleasesEverything) {
     t.Translate(Finger(SDL_FINGERDOWN, 3, 0.2f, 0.2f), s);
     s.BeginFrame();
     t.Translate(Window(SDL_WINDOWEVENT_FOCUS_LOST), s);
+    EXPECT_TRUE(s.FocusLost()) << "what opens a level's pause menu";
     EXPECT_TRUE(s.GetKeyUp(Key::D));
     EXPECT_TRUE(s.GetMouseButtonUp(0));
     EXPECT_EQ(s.GetTouch(0).phase, TouchPhase::Ended);
     // A finger event that arrives after the loss refers to a forgotten finger.
     t.Translate(Finger(SDL_FINGERMOTION, 3, 0.9f, 0.9f), s);
     EXPECT_EQ(s.GetTouch(0).deltaPosition, (Vec2{}));
+    s.BeginFrame();
+    EXPECT_FALSE(s.FocusLost()) << "for one frame only";
 }
 
 }  // namespace
