@@ -1,6 +1,7 @@
 #include "engine/anim/Animator.h"
 
 #include "engine/log/Log.h"
+#include "engine/time/Activity.h"
 
 #include <algorithm>
 #include <cmath>
@@ -135,10 +136,16 @@ int Animator::Param(int id, AnimParamType type) const {
 }
 
 void Animator::SetTrigger(std::string_view name) {
-    if (int i = Param(name, AnimParamType::Trigger); i >= 0) values_[i] = 1;
+    if (int i = Param(name, AnimParamType::Trigger); i >= 0) {
+        values_[i] = 1;
+        Activity::Note();
+    }
 }
 void Animator::SetTrigger(int id) {
-    if (int i = Param(id, AnimParamType::Trigger); i >= 0) values_[i] = 1;
+    if (int i = Param(id, AnimParamType::Trigger); i >= 0) {
+        values_[i] = 1;
+        Activity::Note();
+    }
 }
 void Animator::ResetTrigger(std::string_view name) {
     if (int i = Param(name, AnimParamType::Trigger); i >= 0) values_[i] = 0;
@@ -151,10 +158,16 @@ bool Animator::IsTriggerSet(std::string_view name) const {
     return i >= 0 && values_[i] != 0;
 }
 void Animator::SetBool(std::string_view name, bool value) {
-    if (int i = Param(name, AnimParamType::Bool); i >= 0) values_[i] = value ? 1.f : 0.f;
+    if (int i = Param(name, AnimParamType::Bool); i >= 0) {
+        values_[i] = value ? 1.f : 0.f;
+        Activity::Note();
+    }
 }
 void Animator::SetBool(int id, bool value) {
-    if (int i = Param(id, AnimParamType::Bool); i >= 0) values_[i] = value ? 1.f : 0.f;
+    if (int i = Param(id, AnimParamType::Bool); i >= 0) {
+        values_[i] = value ? 1.f : 0.f;
+        Activity::Note();
+    }
 }
 bool Animator::GetBool(std::string_view name) const {
     int i = Param(name, AnimParamType::Bool);
@@ -165,10 +178,16 @@ bool Animator::GetBool(int id) const {
     return i >= 0 && values_[i] != 0;
 }
 void Animator::SetInt(std::string_view name, int value) {
-    if (int i = Param(name, AnimParamType::Int); i >= 0) values_[i] = static_cast<float>(value);
+    if (int i = Param(name, AnimParamType::Int); i >= 0) {
+        values_[i] = static_cast<float>(value);
+        Activity::Note();
+    }
 }
 void Animator::SetInt(int id, int value) {
-    if (int i = Param(id, AnimParamType::Int); i >= 0) values_[i] = static_cast<float>(value);
+    if (int i = Param(id, AnimParamType::Int); i >= 0) {
+        values_[i] = static_cast<float>(value);
+        Activity::Note();
+    }
 }
 int Animator::GetInt(std::string_view name) const {
     int i = Param(name, AnimParamType::Int);
@@ -179,10 +198,16 @@ int Animator::GetInt(int id) const {
     return i >= 0 ? static_cast<int>(values_[i]) : 0;
 }
 void Animator::SetFloat(std::string_view name, float value) {
-    if (int i = Param(name, AnimParamType::Float); i >= 0) values_[i] = value;
+    if (int i = Param(name, AnimParamType::Float); i >= 0) {
+        values_[i] = value;
+        Activity::Note();
+    }
 }
 void Animator::SetFloat(int id, float value) {
-    if (int i = Param(id, AnimParamType::Float); i >= 0) values_[i] = value;
+    if (int i = Param(id, AnimParamType::Float); i >= 0) {
+        values_[i] = value;
+        Activity::Note();
+    }
 }
 float Animator::GetFloat(std::string_view name) const {
     int i = Param(name, AnimParamType::Float);

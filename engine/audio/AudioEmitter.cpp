@@ -3,6 +3,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
+#include "engine/time/Activity.h"
 
 #include <algorithm>
 #include <optional>
@@ -39,6 +40,7 @@ void AudioEmitter::ApplyInitialParameters() {
 }
 
 void AudioEmitter::Play() {
+    Activity::Note();
     if (!Bind()) {
         if (!warnedNoSystem_) Log::Warn("Audio: {0} cannot play '{1}': no audio system", DebugPath(), eventPath_);
         warnedNoSystem_ = true;

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/detail/AudioCore.h"
 #include "engine/log/Log.h"
+#include "engine/time/Activity.h"
 
 #include <algorithm>
 
@@ -51,6 +52,7 @@ AudioEventDescription SoundEmitter::EventDescription() const {
 }
 
 void SoundEmitter::Play() {
+    Activity::Note();
     AudioEventDescription desc = EventDescription();
     if (!desc.IsValid()) {
         if (!warnedMissing_ && !core_.expired()) {

@@ -7,6 +7,7 @@
 #include "engine/runtime/Engine.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 
 namespace engine {
@@ -250,6 +251,11 @@ bool CameraShakeComponent::ShakeOnce(std::string_view name, float magnitude, flo
     return CameraShakers::Registry().ShakeOnce(name, magnitude, roughness, fadeInTime, fadeOutTime);
 }
 
+float CameraShakeComponent::offsetLength() const {
+    const Vec2 p = shaker_->Offset().position;
+    return std::sqrt(p.x * p.x + p.y * p.y);
+}
+
 void CameraShakeComponent::WriteOffset() {
     auto* cam = GetComponent<Camera>();
     if (!cam) return;
@@ -280,7 +286,9 @@ void CameraShakeComponent::OnDisabled() {
 }
 
 void CameraShakeComponent::Reflect(Reflector<CameraShakeComponent>& r) {
-    r.Field("shakerName", &CameraShakeComponent::shakerName);
+    r.Field("shakerName", &CameraShakeComponent::shakerName)
+        .ReadOnly("activeShakes", &CameraShakeComponent::activeShakes)
+        .ReadOnly("offsetLength", &CameraShakeComponent::offsetLength);
 }
 
 // ---------------------------------------------------------------------------------------------

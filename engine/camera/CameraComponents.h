@@ -137,6 +137,9 @@ public:
                           float fadeOutTime);
 
     CameraShaker& shaker() { return *shaker_; }
+    int activeShakes() const { return shaker_->ActiveShakes(); }
+    /// World units the shake moves the camera by now (0 when still).
+    float offsetLength() const;
     /// Advances the shake by dt seconds and writes the offset (the CameraRig stage calls this).
     void UpdateShake(float dt);
 

@@ -112,8 +112,15 @@ bool CameraShakers::ShakeOnce(std::string_view name, float magnitude, float roug
         Log::Warn("No camera shaker named {0}", name);
         return false;
     }
-    shaker->ShakeOnce(magnitude, roughness, fadeInTime, fadeOutTime);
+    if (!stilled_) shaker->ShakeOnce(magnitude, roughness, fadeInTime, fadeOutTime);
     return true;
+}
+
+void CameraShakers::Still(bool on) {
+    stilled_ = on;
+    if (!on) return;
+    for (auto& [name, weak] : shakers_)
+        if (auto shaker = weak.lock()) shaker->StopAll();
 }
 
 }  // namespace engine

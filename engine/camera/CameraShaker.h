@@ -77,12 +77,21 @@ public:
     void Unregister(std::string_view name, const CameraShaker* shaker);
     /// Null when no live shaker has that name.
     std::shared_ptr<CameraShaker> Find(std::string_view name) const;
-    /// Shakes the named shaker once; false, with a warning, when there is none.
+    /// Shakes the named shaker once; false, with a warning, when there is none. While stilled,
+    /// a shake of a live shaker is dropped (true: it was asked for in order).
     bool ShakeOnce(std::string_view name, float magnitude, float roughness, float fadeInTime, float fadeOutTime) const;
-    void Clear() { shakers_.clear(); }
+    /// Stills every shake from now on (a player who cannot bear them); running ones end at once.
+    void Still(bool on);
+    bool Stilled() const { return stilled_; }
+    /// Forgets every shaker and the stilling (a new engine).
+    void Clear() {
+        shakers_.clear();
+        stilled_ = false;
+    }
 
 private:
     std::map<std::string, std::weak_ptr<CameraShaker>, std::less<>> shakers_;
+    bool stilled_ = false;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/object/World.h"
 
 #include "engine/log/Log.h"
+#include "engine/time/Activity.h"
 
 #include <algorithm>
 #include <exception>
@@ -212,6 +213,7 @@ void World::DisableComponent(Component& c) {
 
 void World::SetActive(GameObject& go, bool on) {
     if (go.activeSelf_ == on) return;
+    Activity::Note();
     go.activeSelf_ = on;
     bool parentActive = go.parent_ ? go.parent_->activeInHierarchy_ : true;
     if (building() || !parentActive) return;

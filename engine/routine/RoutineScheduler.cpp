@@ -1,6 +1,7 @@
 #include "engine/routine/RoutineScheduler.h"
 
 #include "engine/log/Log.h"
+#include "engine/time/Activity.h"
 #include "engine/time/Clock.h"
 
 #include <algorithm>
@@ -22,6 +23,7 @@ RoutineScheduler::~RoutineScheduler() { StopEverything(); tasks_.clear(); }
 
 RoutineId RoutineScheduler::Start(std::uint64_t owner, Routine routine) {
     if (!routine.Valid() || routine.Done()) return 0;
+    Activity::Note();
     auto task = std::make_unique<RoutineTask>();
     task->id = nextId_++;
     task->owner = owner;

@@ -1,6 +1,7 @@
 #include "engine/tween/TweenManager.h"
 
 #include "engine/log/Log.h"
+#include "engine/time/Activity.h"
 #include "engine/tween/detail/TweenNode.h"
 
 #include <algorithm>
@@ -66,6 +67,7 @@ Tween TweenManager::Make(std::unique_ptr<detail::Channel> channel, float duratio
         Log::Warn("Tween: the target is already gone; nothing is tweened");
         return {};
     }
+    Activity::Note();
     std::uint32_t idx = Alloc();
     Node& n = At(idx);
     n.duration = std::isfinite(duration) ? std::max(0.f, duration) : 0.f;

@@ -131,8 +131,14 @@ void CameraPan::EdgePan() {
         transform().position(engine::Lerp(current, targetPosition, std::clamp(smoothTime / 10, 0.f, 1.f)));
 }
 
+bool CameraPan::ZoomHeld() const {
+    for (const auto& o : holdZoomWhileActive)
+        if (auto* go = o.Get(); go && go->activeInHierarchy()) return true;
+    return false;
+}
+
 void CameraPan::PinchZoom() {
-    if (!useMouseZoom || !ManualZoomIsActive || engine::Input::touchCount() != 2) return;
+    if (!useMouseZoom || !ManualZoomIsActive || engine::Input::touchCount() != 2 || ZoomHeld()) return;
     engine::Touch t0 = engine::Input::GetTouch(0), t1 = engine::Input::GetTouch(1);
     auto length = [](engine::Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); };
     float previous = length((t0.position - t0.deltaPosition) - (t1.position - t1.deltaPosition));
@@ -143,11 +149,14 @@ void CameraPan::PinchZoom() {
 }
 
 void CameraPan::WheelZoom() {
-    // A desktop player has no touch screen: each wheel notch is one pinch step.
-    if (!useMouseZoom || !ManualZoomIsActive) return;
+    // A desktop player has no touch screen: each wheel notch is one step, a gentler one than a
+    // pinch's, or three notches put the camera's nose on the wall.
+    if (!useMouseZoom || !ManualZoomIsActive || ZoomHeld()) return;
     float wheel = engine::Input::mouseScrollDelta().y;
-    if (wheel > 0) ZoomIn();
-    else if (wheel < 0) ZoomOut();
+    engine::Camera* cam = wheel != 0 ? MainCamera() : nullptr;
+    if (!cam) return;
+    if (wheel > 0) Zoom(cam->orthographicSize() * wheelZoomFactor);
+    else Zoom(cam->orthographicSize() / wheelZoomFactor);
 }
 
 void CameraPan::ZoomIn() {
@@ -245,6 +254,8 @@ void CameraPan::Reflect(engine::Reflector<CameraPan>& r) {
         .Field("cameraAspectGet", &C::cameraAspectGet)
         .Field("cameraAspectSet", &C::cameraAspectSet)
         .Field("zoomFactor", &C::zoomFactor)
+        .Field("wheelZoomFactor", &C::wheelZoomFactor)
+        .Field("holdZoomWhileActive", &C::holdZoomWhileActive)
         .Field("zoomFactorTime", &C::zoomFactorTime)
         .Field("minOrthogonalSize", &C::minOrthogonalSize)
         .Field("maxOrthographicSize", &C::maxOrthographicSize)

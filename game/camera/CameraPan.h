@@ -5,10 +5,12 @@
 // directions take it away with CameraDirectionStarted() and give it back with CameraDirectionEnded().
 // Sits on the object that carries the main camera (or on the camera itself) and moves that object.
 // R reloads the scene. Authored: catCamera, crowCamera, objectBounds, speed, LevelLayoutForCameraPan,
-// panTranslateMethod, zoom and pan values, rigFollower. Editor-bound: CameraDirectionStarted/Ended.
+// panTranslateMethod, zoom and pan values, holdZoomWhileActive, rigFollower.
+// Editor-bound: CameraDirectionStarted/Ended.
 
 #include "engine/math/Vec.h"
 #include "engine/object/Component.h"
+#include "engine/object/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -70,6 +72,10 @@ public:
     float cameraAspectGet = 0;
     float cameraAspectSet = 0;
     float zoomFactor = 0.65f;
+    /// Size factor of one wheel notch: gentler than a pinch step, since notches come in runs.
+    float wheelZoomFactor = 0.85f;
+    /// While any of these is active (a level's opening sketch) the wheel and pinch do not zoom.
+    std::vector<engine::Ref<engine::GameObject>> holdZoomWhileActive;
     /// Seconds of one zoom tween.
     float zoomFactorTime = 0.5f;
     float minOrthogonalSize = 1;
@@ -111,6 +117,7 @@ private:
     void DragPan();
     void EdgePan();
     void PinchZoom();
+    bool ZoomHeld() const;
     void WheelZoom();
     void ClampStep();
     void Zoom(float size);

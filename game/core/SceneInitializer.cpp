@@ -2,10 +2,12 @@
 
 #include "engine/reflect/Reflector.h"
 #include "engine/runtime/Screen.h"
+#include "game/core/CalmMode.h"
 
 namespace game {
 
 void SceneInitializer::OnCreated() {
+    CalmMode::Apply();
     if (!enableObjects) return;
     for (auto& o : sceneObjects)
         if (auto* go = o.Get()) go->SetActive(true);

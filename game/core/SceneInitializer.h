@@ -1,6 +1,7 @@
 #pragma once
 // What a scene does as it starts: when created it activates its listed objects (unless
-// enableObjects is off), and when it starts it sets the pointer image, hot spot at pixel (3, 1).
+// enableObjects is off) and stills the camera shakes in calm mode, and when it starts it sets the
+// pointer image, hot spot at pixel (3, 1).
 // Every level has one through the level rig. Authored: sceneObjects, enableObjects (true),
 // mouseCursor (an art path, "art/common/cursor").
 

@@ -15,8 +15,11 @@ engine::Vec3 MouseEffectManager::ScreenPosToWorldPosAndResetZ(engine::Vec3 scree
     return w;
 }
 
-void MouseEffectManager::InstantiateCursorClickRippleAt(engine::Vec3 screenPos) {
-    auto* tpl = outwardClickRipple.Get();
+void MouseEffectManager::InstantiateCursorClickRippleAt(engine::Vec3 screenPos) { RippleAt(outwardClickRipple.Get(), screenPos); }
+
+void MouseEffectManager::InstantiateMutedClickRippleAt(engine::Vec3 screenPos) { RippleAt(mutedClickRipple.Get(), screenPos); }
+
+void MouseEffectManager::RippleAt(engine::ObjectTemplate* tpl, engine::Vec3 screenPos) {
     if (!tpl) return;
     engine::GameObject* ripple = engine::SceneBuilder::Instantiate(gameObject().world(), *tpl);
     if (!ripple) return;
@@ -27,6 +30,7 @@ void MouseEffectManager::InstantiateCursorClickRippleAt(engine::Vec3 screenPos) 
 
 void MouseEffectManager::Reflect(engine::Reflector<MouseEffectManager>& r) {
     r.Field("outwardClickRipple", &MouseEffectManager::outwardClickRipple)
+        .Field("mutedClickRipple", &MouseEffectManager::mutedClickRipple)
         .Method("InstantiateCursorClickRippleAt", &MouseEffectManager::InstantiateCursorClickRippleAt);
 }
 

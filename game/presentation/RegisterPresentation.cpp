@@ -6,16 +6,19 @@
 #include "game/presentation/BalloonParticle.h"
 #include "game/presentation/DandelionParticle.h"
 #include "game/presentation/GlowEffects.h"
+#include "game/presentation/HotspotReveal.h"
 #include "game/presentation/MagicMeterStateController.h"
 #include "game/presentation/CinematicOverlays.h"
 #include "game/presentation/MouseEffectManager.h"
 #include "game/presentation/OrbParticles.h"
 #include "game/presentation/ParallaxObject.h"
+#include "game/presentation/PointerStates.h"
 #include "game/presentation/SceneFadeManager.h"
 #include "game/presentation/AnimatedSpriteMask.h"
 #include "game/presentation/SpriteAnimationFrames.h"
 #include "game/presentation/SpriteView.h"
 #include "game/presentation/SpriteViewManager.h"
+#include "game/presentation/WhereToGoHint.h"
 
 namespace game {
 
@@ -28,6 +31,9 @@ void RegisterPresentation() {
     r.Component<CinematicUIManager>("CinematicUIManager");
     r.Component<GameCinematicPromptManager>("GameCinematicPromptManager");
     r.Component<MouseEffectManager>("MouseEffectManager");
+    r.Component<HotspotReveal>("HotspotReveal");
+    r.Component<PointerStates>("PointerStates");
+    r.Component<WhereToGoHint>("WhereToGoHint");
     r.Component<LogicCursorRipple>("LogicCursorRipple");
     r.Component<BalloonParticle>("BalloonParticle");
     r.Component<DandelionParticle>("DandelionParticle");

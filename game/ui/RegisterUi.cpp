@@ -5,6 +5,7 @@
 #include "game/ui/BackerUIButton.h"
 #include "game/ui/BackToMainMenu.h"
 #include "game/ui/BuildVersion.h"
+#include "game/ui/CalmModeSwitch.h"
 #include "game/ui/CanvasTransition.h"
 #include "game/ui/ContinueUIButton.h"
 #include "game/ui/CreditUIButton.h"
@@ -51,6 +52,7 @@ void RegisterUi() {
     r.Component<BackToMainMenu>("BackToMainMenu");
     r.Component<ExitGame>("ExitGame");
     r.Component<BuildVersion>("BuildVersion");
+    r.Component<CalmModeSwitch>("CalmModeSwitch");
 
     r.Enum<NavigationMode>("NavigationMode", {{"Left", 0}, {"Right", 1}});
     r.Component<ZeriSketch>("ZeriSketch");

@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/time/Activity.h"
 #include "game/presentation/MouseEffectManager.h"
 #include "game/world/IMouseClickActions.h"
 
@@ -35,16 +36,28 @@ void SceneSelectionManager::transitionCrowToCat() {
 }
 
 bool SceneSelectionManager::CastUnderPointer() {
+    engine::Vec3 pointer = engine::Input::mousePosition();
+    return CastAt({pointer.x, pointer.y}, ray, hit2D);
+}
+
+bool SceneSelectionManager::CastAt(engine::Vec2 screen, engine::Ray& outRay, engine::RaycastHit2D& outHit) const {
     engine::Camera* cam = engine::Camera::main();
     if (!cam) return false;
-    engine::Vec3 pointer = engine::Input::mousePosition();
-    ray = cam->ScreenPointToRay({pointer.x, pointer.y});
+    outRay = cam->ScreenPointToRay(screen);
     int mask = 0;
     if (catSceneActive) mask = catSceneLayerMask;
     else if (crowSceneActive) mask = crowSceneLayerMask;
     else return false;
-    hit2D = engine::Physics2D::RayCast2D({ray.origin.x, ray.origin.y}, {ray.direction.x, ray.direction.y}, 100, mask);
+    outHit = engine::Physics2D::RayCast2D({outRay.origin.x, outRay.origin.y}, {outRay.direction.x, outRay.direction.y}, 100, mask);
     return true;
+}
+
+engine::RaycastHit2D SceneSelectionManager::ClickTargetAt(engine::Vec2 screen) {
+    engine::Ray r;
+    engine::RaycastHit2D hit;
+    if (!CastAt(screen, r, hit) || !hit) return {};
+    if (auto* only = exclusiveClickTarget.Get(); only && only->activeInHierarchy() && hit.gameObject() != only) return {};
+    return hit;
 }
 
 void SceneSelectionManager::OnFrame() {
@@ -52,8 +65,17 @@ void SceneSelectionManager::OnFrame() {
         if (!playerInteractionAllowed) {
             if (auto* prompt = GameCinematicManager.Get()) prompt->ShowNoInteractionPrompt();
         } else {
-            if (auto* ripple = MouseEffectManager::instance.Get()) ripple->InstantiateCursorClickRippleAt(engine::Input::mousePosition());
-            if (CastUnderPointer()) InvokeClickedOnSelectedObject(hit2D);
+            // A click that reaches an object and sets nothing going gets the muted ring: the
+            // player sees the click was heard and refused, with no sound and nothing moving.
+            const std::uint64_t before = engine::Activity::Stamp();
+            const bool reached = CastUnderPointer() && hit2D;
+            if (reached) InvokeClickedOnSelectedObject(hit2D);
+            const bool refused = reached && engine::Activity::Stamp() == before;
+            if (reached && !refused) ++answeredClicks_;
+            if (auto* ripple = MouseEffectManager::instance.Get()) {
+                if (refused) ripple->InstantiateMutedClickRippleAt(engine::Input::mousePosition());
+                else ripple->InstantiateCursorClickRippleAt(engine::Input::mousePosition());
+            }
         }
     }
     if (engine::Input::GetMouseButtonUp(1) && CastUnderPointer()) IvokeRightClickedOnSelectedObject(hit2D);
@@ -88,6 +110,7 @@ void SceneSelectionManager::Reflect(engine::Reflector<SceneSelectionManager>& r)
         .Field("catSceneActive", &SceneSelectionManager::catSceneActive)
         .Field("crowSceneActive", &SceneSelectionManager::crowSceneActive)
         .Field("exclusiveClickTarget", &SceneSelectionManager::exclusiveClickTarget)
+        .ReadOnly("answeredClicks", &SceneSelectionManager::answeredClicks)
         .Method("transitionCatToCrow", &SceneSelectionManager::transitionCatToCrow)
         .Method("transitionCrowToCat", &SceneSelectionManager::transitionCrowToCat);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The scene's pointer dispatcher. A left-button release casts under the pointer against the
-// active world's layer only and calls OnMouseClickObject of the object hit (with the click
-// ripple first); a right-button release goes to the carried item. Holds the world flags and the
+// active world's layer only and calls OnMouseClickObject of the object hit, then leaves the click
+// ripple there (a muted one when the object set nothing going); a right-button release goes to the carried item. Holds the world flags and the
 // interaction gate, whose changes bring the cinematic bars in and out. A level's opening sketch
 // may have the left clicks answer it alone (AnswerOnly) until its intro has run.
 // Authored: inventoryActions, CinematicUIManager, GameCinematicManager, catSceneActive, crowSceneActive.
@@ -33,6 +33,11 @@ public:
     /// either world reaches nobody. Null answers every object again.
     void AnswerOnly(engine::GameObject* target) { exclusiveClickTarget = target; }
     void IvokeRightClickedOnSelectedObject(engine::RaycastHit2D hit);
+    /// What a left click at this screen point (pixels) would reach now: the active world's
+    /// object under it, held back as a click would be (AnswerOnly); empty when none would.
+    engine::RaycastHit2D ClickTargetAt(engine::Vec2 screen);
+    /// Left clicks so far that reached an object and set something going.
+    int answeredClicks() const { return answeredClicks_; }
 
     engine::Ray ray;
     engine::RaycastHit2D hit2D;
@@ -52,6 +57,9 @@ public:
 private:
     /// Casts under the pointer against the active world; false when no world is active.
     bool CastUnderPointer();
+    bool CastAt(engine::Vec2 screen, engine::Ray& outRay, engine::RaycastHit2D& outHit) const;
+
+    int answeredClicks_ = 0;
 };
 
 }  // namespace game

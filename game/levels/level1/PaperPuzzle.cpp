@@ -3,10 +3,15 @@
 #include "engine/log/Log.h"
 #include "engine/object/World.h"
 #include "engine/physics/PolygonCollider2D.h"
+#include "engine/render/Camera.h"
 #include "engine/reflect/Reflector.h"
 #include "game/levels/kit/Staging.h"
 #include "game/levels/level1/ILevel1CameraDirector.h"
+#include "game/inventory/CarriedItemProtocol.h"
 #include "game/levels/level1/LogicCrow.h"
+#include "game/levels/level1/LogicCrowDrawingPlaceHolder.h"
+#include "game/levels/level1/LogicDrawer.h"
+#include "game/world/SceneSelectionManager.h"
 
 namespace game {
 
@@ -55,6 +60,39 @@ void PaperPuzzle::enableCrow() {
                 if (auto* c = bird->GetComponent<engine::PolygonCollider2D>()) c->enabled(true);
         });
     });
+}
+
+engine::GameObject* PaperPuzzle::NextNeededObject() {
+    if (paperPuzzleSolved) {
+        engine::GameObject* bird = crow.Get();
+        auto* logic = bird ? bird->GetComponent<LogicCrow>() : nullptr;
+        auto* c = bird ? bird->GetComponent<engine::Collider2D>() : nullptr;
+        return logic && logic->firstTimeTransition && c && c->enabled() ? bird : nullptr;
+    }
+    auto* inv = CarriedItemProtocol::Inventory();
+    if (inv && inv->inventoryIsFull) {
+        for (auto* place : gameObject().world().FindObjectsOfType<LogicCrowDrawingPlaceHolder>())
+            if (inv->Holds(place->paper.Get())) return &place->gameObject();
+        return nullptr;
+    }
+    auto* ssm = SceneSelectionManager::instance.Get();
+    engine::Camera* cam = engine::Camera::main();
+    for (auto& ref : crowDrawingPieces) {
+        engine::GameObject* piece = ref.Get();
+        auto* c = piece && piece->activeInHierarchy() ? piece->GetComponent<engine::Collider2D>() : nullptr;
+        if (!c) continue;
+        bool reachable = c->enabled();
+        if (reachable && ssm && cam) {
+            const engine::Vec3 s = cam->WorldToScreenPoint(c->bounds().Center());
+            engine::RaycastHit2D hit = ssm->ClickTargetAt({s.x, s.y});
+            reachable = hit && hit.gameObject() == piece;
+        }
+        // A piece a click cannot reach in the drawer lies in it shut: the drawer comes first.
+        engine::GameObject* home = piece->parent();
+        if (!reachable && home && home->GetComponent<LogicDrawer>()) return home;
+        if (c->enabled()) return piece;  // a placed piece takes no more clicks
+    }
+    return nullptr;
 }
 
 void PaperPuzzle::lockCameraToWindow() {

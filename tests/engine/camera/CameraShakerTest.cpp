@@ -97,5 +97,27 @@ TEST(CameraShakers, NamesReadAbsentOnceTheirOwnerIsGone) {
     EXPECT_EQ(Log::Record().size(), 2u);
 }
 
+TEST(CameraShakers, StilledTheyEndWhatRunsAndStartNothingUntilLetGo) {
+    CameraShakers registry;
+    auto crow = std::make_shared<CameraShaker>();
+    registry.Register("crow_camera", crow);
+    ASSERT_TRUE(registry.ShakeOnce("crow_camera", 1, 20, 0, 5));
+    crow->Update(kDt);
+    registry.Still(true);
+    EXPECT_EQ(crow->ActiveShakes(), 0);
+    EXPECT_EQ(crow->Apply({1, 2, 3}), (Vec3{1, 2, 3}));
+    Log::ClearRecord();
+    EXPECT_TRUE(registry.ShakeOnce("crow_camera", 1, 20, 0, 5)) << "asked for in order, only not played";
+    crow->Update(kDt);
+    EXPECT_EQ(crow->Apply({1, 2, 3}), (Vec3{1, 2, 3}));
+    EXPECT_TRUE(Log::Record().empty());
+    registry.Still(false);
+    registry.ShakeOnce("crow_camera", 1, 20, 0, 5);
+    EXPECT_EQ(crow->ActiveShakes(), 1);
+    registry.Still(true);
+    registry.Clear();
+    EXPECT_FALSE(registry.Stilled()) << "a new engine starts unstilled";
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,3 +1,4 @@
+#include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/Screen.h"
 #include "game/camera/CameraPan.h"
@@ -114,6 +115,25 @@ TEST_F(CameraPanTest, ZoomStepsStayWithinTheSizeLimits) {
         StepSeconds(0.6f);
     }
     EXPECT_FLOAT_EQ(cam->orthographicSize(), 6) << "never above maxOrthographicSize";
+}
+
+TEST_F(CameraPanTest, AWheelNotchIsAGentleStepAndNoneWhileTheSketchIsUp) {
+    engine::InputSystem& input = engine::InstallInputSystem(*engine);
+    pan->useCameraClamping = false;
+    engine::GameObject* sketch = Make("IntroSketch");
+    pan->holdZoomWhileActive = {sketch};
+    auto notch = [&] {
+        input.scripted().Queue(input.state().Frame() + 1, engine::InputAction::Wheel({0, 1}));
+        StepSeconds(0.6f);
+    };
+    notch();
+    EXPECT_FLOAT_EQ(cam->orthographicSize(), 5) << "the sketch is not zoomed";
+    sketch->SetActive(false);
+    notch();
+    EXPECT_NEAR(cam->orthographicSize(), 5 * 0.85f, 1e-4) << "gentler than a pinch step";
+    notch();
+    notch();
+    EXPECT_GT(cam->orthographicSize(), 2.5f) << "three notches still show the room";
 }
 
 TEST_F(CameraPanTest, ClampMovesThePanObjectAndKeepsWorldCamerasAtTheMainSize) {
