@@ -48,13 +48,16 @@ void Level4LogicItemPlaceHolder::PlacementSequence(int index, Move zoomIn, Move 
     auto* director = cameraDirector.Get();
     if (!director) throw AuthoringError("no cameraDirector for the furniture placements");
     auto i = static_cast<std::size_t>(index);
-    (director->*zoomIn)([this, i, zoomOut] {
+    engine::Ref<Level4LogicItemPlaceHolder> self(this);
+    (director->*zoomIn)([self, i, zoomOut] {
+        auto* s = self.Get();
+        if (!s) return;
         engine::CameraShakeComponent::ShakeOnce("crow_camera", 0.7f, 20, 0, 0.5f);
-        if (auto* ink = At(InkAnimator, i)) ink->SetTrigger("End");
+        if (auto* ink = At(s->InkAnimator, i)) ink->SetTrigger("End");
         Level4SFXFunctions::PlayOne(&Level4SFXFunctions::DarknessVanish);
-        WaitAndThenDo(kFurnitureDelay, [this, i, zoomOut] {
-            if (auto* furniture = At(ItemsInPlace, i)) furniture->SetActive(true);
-            if (auto* d = cameraDirector.Get()) (d->*zoomOut)([] { Staging::EndDirection(); });
+        s->WaitAndThenDo(kFurnitureDelay, [s, i, zoomOut] {
+            if (auto* furniture = At(s->ItemsInPlace, i)) furniture->SetActive(true);
+            if (auto* d = s->cameraDirector.Get()) (d->*zoomOut)([] { Staging::EndDirection(); });
         });
     });
 }

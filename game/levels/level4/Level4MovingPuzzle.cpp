@@ -24,10 +24,13 @@ void Level4MovingPuzzle::PackZeri() {
     packingStarted_ = true;
     auto* director = cameraDirector.Get();
     if (!director) return;
-    director->ZoomOnZeriBox([this] {
-        auto* zeri = ZeriAnimator.Get();
+    engine::Ref<Level4MovingPuzzle> self(this);
+    director->ZoomOnZeriBox([self] {
+        auto* s = self.Get();
+        if (!s) return;
+        auto* zeri = s->ZeriAnimator.Get();
         if (zeri) zeri->SetTrigger("Pack");
-        WaitAndThenDo((zeri ? zeri->ClipLength(0) : 0) + kAfterPacking, [this] { Packed(); });
+        s->WaitAndThenDo((zeri ? zeri->ClipLength(0) : 0) + kAfterPacking, [s] { s->Packed(); });
     });
 }
 
