@@ -167,8 +167,13 @@ void CameraPan::ZoomOut() {
     if (engine::Camera* cam = MainCamera()) Zoom(cam->orthographicSize() / zoomFactor);
 }
 
-void CameraPan::Zoom(float size) {
+void CameraPan::ShowWholeView(float seconds) { Zoom(maxOrthographicSize, seconds); }
+
+void CameraPan::Zoom(float size) { Zoom(size, zoomFactorTime); }
+
+void CameraPan::Zoom(float size, float seconds) {
     engine::Camera* cam = MainCamera();
+    if (!cam) return;
     float target = std::clamp(size, minOrthogonalSize, std::max(minOrthogonalSize, maxOrthographicSize));
     engine::Ref<engine::Camera> ref(cam);
     engine::Tweens::Float(
@@ -176,7 +181,7 @@ void CameraPan::Zoom(float size) {
         [ref](float v) {
             if (auto* c = ref.Get()) c->orthographicSize(v);
         },
-        target, zoomFactorTime);
+        target, seconds);
 }
 
 void CameraPan::ClampStep() {

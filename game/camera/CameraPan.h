@@ -60,6 +60,8 @@ public:
     void ZoomIn();
     /// One zoom step farther: size / zoomFactor.
     void ZoomOut();
+    /// Zooms out as far as the level's bounds allow, over `seconds`: the whole place in view.
+    void ShowWholeView(float seconds);
 
     engine::Ref<engine::Camera> catCamera;
     engine::Ref<engine::Camera> crowCamera;
@@ -121,6 +123,7 @@ private:
     void WheelZoom();
     void ClampStep();
     void Zoom(float size);
+    void Zoom(float size, float seconds);
     void SetRigFollower(bool on);
     engine::Camera* MainCamera();
 };

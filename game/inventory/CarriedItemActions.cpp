@@ -1,9 +1,13 @@
 #include "game/inventory/CarriedItemActions.h"
 
 #include "engine/reflect/Reflector.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/Screen.h"
 #include "engine/tween/TweenSystem.h"
+#include "game/inventory/InventoryManager.h"
+
+#include <algorithm>
 
 namespace game {
 
@@ -33,9 +37,22 @@ void CarriedItemActions::OnAddToInventory() {
     Unmask(true);
     if (auto* c = paperCollider.Get()) c->enabled(false);
     SetSortingLayer(carriedSortingLayerName);
-    scaleTween = engine::Tweens::Scale(gameObject(), initialScale * carriedScale, kMoveSeconds)
+    scaleTween = engine::Tweens::Scale(gameObject(), initialScale * FittedCarriedScale(), kMoveSeconds)
                      .SetEase(engine::Ease::OutExpo)
                      .SetAutoKill(false);
+}
+
+float CarriedItemActions::FittedCarriedScale() const {
+    // A large item at carriedScale spills over the slot and past the window's edge: at most
+    // kSlotFill of the slot's width, as the slot shows at the camera's size now.
+    auto* sprite = GetComponent<engine::SpriteRenderer>();
+    engine::Camera* cam = engine::Camera::main();
+    if (!sprite || !cam) return carriedScale;
+    const engine::Vec3 size = sprite->bounds().Size();
+    const float extent = std::max(size.x, size.y);
+    if (extent <= 0) return carriedScale;
+    const float slot = 2 * cam->orthographicSize() * InventoryManager::kSlotViewportHeight;
+    return std::min(carriedScale, kSlotFill * slot / extent);
 }
 
 void CarriedItemActions::TravelTo(engine::Vec3 to, std::function<void()> arrived, float seconds) {

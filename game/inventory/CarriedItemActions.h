@@ -7,6 +7,7 @@
 // items that vanish and still travel (a key into its lock) with PlaceHidden.
 // An item seen through a sprite mask where it lies (in a drawer) sets unmaskWhileCarried: it is
 // drawn whole while carried or placed, and through the mask again once back home.
+// An item too large for the corner slot at carriedScale shrinks further, to fit it.
 // Authored: carriedScale (0.8), carriedSortingLayerName ("UI"), paperCollider (its own collider
 // when left out), unmaskWhileCarried (false).
 
@@ -24,6 +25,8 @@ class CarriedItemActions : public ExtendedBehavior, public IInventoryActions {
 public:
     /// Seconds of the shrink, the return and the placement moves.
     static constexpr float kMoveSeconds = 1;
+    /// The largest share of the slot's width a carried item takes.
+    static constexpr float kSlotFill = 0.8f;
 
     void OnStarted() override;
 
@@ -52,6 +55,9 @@ public:
     engine::Tween scaleTween;
     engine::Ref<engine::Collider2D> paperCollider;
     float carriedScale = 0.8f;
+    /// The carried scale factor for this item now: carriedScale, or less for an item that would
+    /// not fit the corner slot at the camera's present size.
+    float FittedCarriedScale() const;
     std::string carriedSortingLayerName = "UI";
     bool unmaskWhileCarried = false;
 

@@ -18,6 +18,8 @@ public:
     static constexpr engine::Vec2 kSlotViewport{0.95f, 0.075f};
     /// Viewport point where a carried item is held once it has arrived.
     static constexpr engine::Vec2 kPinnedViewport{0.95f, 0.0725f};
+    /// The corner slot's width as a share of the screen's height (160 of the canvas's 1080).
+    static constexpr float kSlotViewportHeight = 160.f / 1080;
 
     void OnStarted() override;
     void OnFrame() override;

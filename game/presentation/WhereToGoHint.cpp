@@ -23,8 +23,10 @@ void WhereToGoHint::OnFrame() {
     idle_ += engine::Time::deltaTime();
     if (idle_ < idleSeconds) return;
     idle_ = 0;
-    auto* step = gameObject().world().FindObjectOfType<INextStep>();
-    engine::GameObject* target = step ? step->NextNeededObject() : nullptr;
+    // The first of the level's puzzles that waits for the player says what.
+    engine::GameObject* target = nullptr;
+    for (INextStep* step : gameObject().world().FindObjectsOfType<INextStep>())
+        if ((target = step->NextNeededObject())) break;
     if (!target || !target->activeInHierarchy()) return;
     // A thing of the other world would glow where no camera looks.
     const int mask = ssm->catSceneActive ? ssm->catSceneLayerMask : ssm->crowSceneActive ? ssm->crowSceneLayerMask : 0;

@@ -1,9 +1,13 @@
 #include "game/levels/level1/InkTeacupPuzzle.h"
 
+#include "engine/object/World.h"
 #include "engine/reflect/Reflector.h"
 #include "game/levels/kit/Staging.h"
 #include "game/levels/level1/ILevel1CameraDirector.h"
+#include "game/levels/level1/LogicBlueInk.h"
+#include "game/levels/level1/LogicCrow.h"
 #include "game/levels/level1/LogicMonsters.h"
+#include "game/levels/level1/LogicTeaCup.h"
 
 namespace game {
 
@@ -16,6 +20,17 @@ void InkTeacupPuzzle::OnCatToCrowSwitch() {
             monsters->PlayMonsterDisappearAudio();
     });
     if (auto* director = ILevel1CameraDirector::Find()) director->ZoomOnHandsDisappearance();
+}
+
+engine::GameObject* InkTeacupPuzzle::NextNeededObject() {
+    auto& world = gameObject().world();
+    if (!inkSolved)
+        if (auto* ink = world.FindObjectOfType<LogicBlueInk>()) return &ink->gameObject();
+    if (!teacupSolved)
+        if (auto* cup = world.FindObjectOfType<LogicTeaCup>()) return &cup->gameObject();
+    if (!inkSolved || !teacupSolved) return nullptr;  // not out yet
+    auto* crow = world.FindObjectOfType<LogicCrow>();
+    return crow && !crow->firstTimeTransition ? &crow->gameObject() : nullptr;
 }
 
 void InkTeacupPuzzle::cameraLockOnZeri() {

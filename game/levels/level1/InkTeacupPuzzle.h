@@ -6,11 +6,15 @@
 
 #include "game/world/ExtendedBehavior.h"
 #include "game/world/IMouseClickActions.h"
+#include "game/world/INextStep.h"
 
 namespace game {
 
-class InkTeacupPuzzle : public ExtendedBehavior, public ISceneSwitchActions {
+class InkTeacupPuzzle : public ExtendedBehavior, public ISceneSwitchActions, public INextStep {
 public:
+    /// For the stuck player's hint, once back in the cat world: the ink, then the teacup, then
+    /// the crow that ends the level.
+    engine::GameObject* NextNeededObject() override;
     void OnCatToCrowSwitch() override;
     void OnCrowToCatSwitch() override {}
     /// Frames cameraLockOnZeriFrame over 2 s, then "crow monster appear" on crowMonsters.

@@ -4,6 +4,7 @@
 #include "engine/log/Log.h"
 #include "engine/reflect/Reflector.h"
 #include "game/audio/LogicMusic.h"
+#include "game/camera/CameraPan.h"
 #include "game/levels/kit/Staging.h"
 
 namespace game {
@@ -16,6 +17,11 @@ void LogicCat::OnMouseClickObject(engine::RaycastHit2D) {
     if (firstTimeTransition) {
         firstTimeTransition = false;
         if (auto* group = inkAndCup.Get()) group->SetActive(true);
+        // The crow world's framing would leave the player zoomed in on the door with the crow at
+        // the edge: once back, the whole room, the spills and the crow in it.
+        WaitAndThenDo(2, [] {
+            if (auto* pan = CameraPan::instance.Get()) pan->ShowWholeView(1.5f);
+        });
         return;
     }
     if (auto* manager = puzzleManager.Get())

@@ -1,4 +1,5 @@
 #include "engine/anim/AnimController.h"
+#include "engine/content/AssetRoots.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -80,6 +81,33 @@ TEST_F(InventoryTest, PutBackIsFullSizeAtOnceAndTravelsToTheLatestHome) {
     StepSeconds(1.1f);
     EXPECT_NEAR(key.go->transform().position().x, 2, 1e-4);
     EXPECT_NEAR(key.go->transform().position().y, -1, 1e-4);
+}
+
+TEST_F(InventoryTest, AnItemTooLargeForTheSlotShrinksToFitItOthersTakeTheCarriedScale) {
+    engine::AssetRoots::Set({std::string(ZERI_SOURCE_DIR) + "/tests/fixtures/game", std::string(ZERI_SOURCE_DIR) + "/assets"});
+    const float slot = 2 * cam->orthographicSize() * InventoryManager::kSlotViewportHeight;
+    struct Case {
+        const char* what;
+        float homeScale;  // of a one-unit square
+        float carriedExtent;
+    };
+    const Case cases[] = {
+        {"a small key: 0.8 of itself", 1, 0.8f},
+        {"a large drawing: 0.8 of the slot", 4, CarriedItemActions::kSlotFill * slot},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Key key = MakeKey(c.what, {-3, 1, 0});
+        key.sprite->sprite("art/square");
+        key.go->transform().localScale({c.homeScale, c.homeScale, 1});
+        StepFrames(1);
+        LeftClick(*key.go);
+        StepSeconds(1.1f);
+        EXPECT_NEAR(key.sprite->bounds().Size().x, c.carriedExtent, 1e-3);
+        RightClick(*key.go);
+        StepSeconds(1.1f);
+        EXPECT_FLOAT_EQ(key.go->transform().localScale().x, c.homeScale) << "its own size again at home";
+    }
 }
 
 TEST_F(InventoryTest, APickUpWhileCarryingIsRefusedAndLeavesBothItemsAlone) {
