@@ -1,6 +1,8 @@
 #include "game/levels/level2/Level2Intro.h"
 
 #include "engine/reflect/Reflector.h"
+#include "engine/tween/TweenSystem.h"
+#include "game/core/CalmMode.h"
 #include "game/levels/kit/Staging.h"
 #include "game/levels/level2/Level2CameraDirector.h"
 #include "game/levels/level2/Level2SFXFunctions.h"
@@ -14,7 +16,20 @@ void Level2Intro::OnFirstEnabled() {
 }
 
 void Level2Intro::SetMaxLuminance(engine::PostProcessVolume* volume, float value) {
-    if (volume) volume->profile().GetSettings("AutoExposure").SetFloat("maxLuminance", value);
+    if (!volume) return;
+    if (!CalmMode::On()) {
+        volume->profile().GetSettings("AutoExposure").SetFloat("maxLuminance", value);
+        return;
+    }
+    // Calm mode: a third of the flash, faded in and out rather than struck. The steps of one
+    // lightning overlap, and the last one started (back to the light) ends last.
+    engine::Ref<engine::PostProcessVolume> ref(volume);
+    engine::Tweens::Float(
+        *volume, [ref] { return ref ? ref->profile().GetSettings("AutoExposure").GetFloat("maxLuminance") : 0.f; },
+        [ref](float v) {
+            if (auto* vol = ref.Get()) vol->profile().GetSettings("AutoExposure").SetFloat("maxLuminance", v);
+        },
+        value * kCalmFlashShare, kCalmFlashSeconds);
 }
 
 void Level2Intro::StartRain() {

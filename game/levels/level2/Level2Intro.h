@@ -21,6 +21,9 @@ public:
     static constexpr float kRainDelay = 1;
     /// The auto-exposure's maximum luminance during a flash (0 between flashes).
     static constexpr float kFlashLuminance = -9;
+    /// In calm mode a flash is this share of kFlashLuminance, faded over kCalmFlashSeconds.
+    static constexpr float kCalmFlashShare = 1.f / 3;
+    static constexpr float kCalmFlashSeconds = 0.4f;
 
     void OnFirstEnabled() override;
     /// The lightning, the rain, and the zoom back to Zeri and the monster.

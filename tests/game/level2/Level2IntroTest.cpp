@@ -1,10 +1,13 @@
 #include "engine/render/Material.h"
 #include "engine/runtime/Screen.h"
+#include "game/core/CalmMode.h"
 #include "game/levels/level2/Level2Intro.h"
 #include "game/levels/level2/Level2LogicUmbrella.h"
 #include "game/levels/level2/Level2ZeriInteractions.h"
 #include "game/levels/level2/LogicLevel2IntroSketch.h"
 #include "tests/game/level2/Level2Fixture.h"
+
+#include <algorithm>
 
 namespace game::test {
 namespace {
@@ -136,6 +139,28 @@ TEST_F(Level2IntroTest, TheSketchDissolvesOnceAndTheStormComesWithItsLightning) 
     StepSeconds(0.6f);
     EXPECT_EQ(Shot(), "ZoomBackToZeriAndMonsterVirtualCamera");
     EXPECT_FALSE(ssm->PlayerInteractionAllowed());
+}
+
+TEST_F(Level2IntroTest, InCalmModeALightningIsAGentleFadeThatEndsInTheLight) {
+    Open();
+    CalmMode::Set(true);
+    float darkest = 0;
+    Level2Intro::SetMaxLuminance(volume, Level2Intro::kFlashLuminance);
+    for (int f = 0; f < 5; ++f) {
+        StepFrames(1);
+        darkest = std::min(darkest, MaxLuminance());
+    }
+    Level2Intro::SetMaxLuminance(volume, 0);
+    for (int f = 0; f < 60; ++f) {
+        StepFrames(1);
+        darkest = std::min(darkest, MaxLuminance());
+    }
+    EXPECT_LT(darkest, 0) << "still a flash";
+    EXPECT_GE(darkest, Level2Intro::kFlashLuminance * Level2Intro::kCalmFlashShare - 1e-4);
+    EXPECT_EQ(MaxLuminance(), 0);
+    CalmMode::Set(false);
+    Level2Intro::SetMaxLuminance(volume, Level2Intro::kFlashLuminance);
+    EXPECT_EQ(MaxLuminance(), Level2Intro::kFlashLuminance) << "struck at once out of calm mode";
 }
 
 }  // namespace
