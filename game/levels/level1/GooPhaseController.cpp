@@ -1,8 +1,13 @@
 #include "game/levels/level1/GooPhaseController.h"
 
 #include "engine/log/Log.h"
+#include "engine/object/World.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/reflect/Reflector.h"
 #include "game/core/AuthoringError.h"
+#include "game/levels/level1/LogicCat.h"
+#include "game/levels/level1/LogicCrowDoor.h"
+#include "game/levels/level1/LogicGoo.h"
 
 namespace game {
 
@@ -25,6 +30,20 @@ void GooPhaseController::RemainedGoos(int count) {
     } else {
         engine::Log::Info("NOW MONSTER IS DOOMED");
     }
+}
+
+engine::GameObject* GooPhaseController::NextNeededObject() {
+    for (engine::GameObject* phase : {PhaseOneObjects.Get(), PhaseTwoObjects.Get()}) {
+        if (!phase || !phase->activeInHierarchy()) continue;
+        for (auto* goo : phase->GetComponentsInChildren<LogicGoo>())
+            if (auto* c = goo->GooCollider.Get(); c && c->enabled()) return &goo->gameObject();
+    }
+    if (remainedGoos != 0 || !FirstPhaseFinished) return nullptr;  // blobs still to come
+    auto& world = gameObject().world();
+    auto* door = world.FindObjectOfType<LogicCrowDoor>();
+    if (door && !door->doorIsOpen) return &door->gameObject();
+    auto* catLogic = world.FindObjectOfType<LogicCat>();
+    return catLogic && catLogic->firstTimeTransition ? &catLogic->gameObject() : nullptr;
 }
 
 void GooPhaseController::StartPhaseOne() {
