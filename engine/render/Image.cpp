@@ -8,6 +8,7 @@
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb/stb_image_write.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -27,6 +28,35 @@ void Image::Set(int x, int y, Rgba8 c) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
     std::uint8_t* p = &pixels_[(static_cast<std::size_t>(y) * width_ + x) * 4];
     p[0] = c.r; p[1] = c.g; p[2] = c.b; p[3] = c.a;
+}
+
+ImageCoverage CoverageOf(const Image& image) {
+    ImageCoverage c;
+    const int w = image.Width(), h = image.Height();
+    if (w == 0 || h == 0) return c;
+    c.x0 = w;
+    c.y0 = h;
+    bool opaque = true;
+    for (int y = 0; y < h; ++y) {
+        const std::uint8_t* alpha = image.Data() + static_cast<std::size_t>(y) * w * 4 + 3;
+        int first = -1, last = -1;
+        for (int x = 0; x < w; ++x) {
+            const std::uint8_t a = alpha[static_cast<std::size_t>(x) * 4];
+            opaque = opaque && a == 255;
+            if (a) {
+                if (first < 0) first = x;
+                last = x;
+            }
+        }
+        if (first < 0) continue;
+        c.x0 = std::min(c.x0, first);
+        c.x1 = std::max(c.x1, last + 1);
+        c.y0 = std::min(c.y0, y);
+        c.y1 = y + 1;
+    }
+    if (c.x1 == 0) c = {};
+    c.opaque = opaque;
+    return c;
 }
 
 bool Image::LoadPng(const std::string& path, Image& out, std::string* error) {

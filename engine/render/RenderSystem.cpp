@@ -212,6 +212,8 @@ void RenderSystem::DrawCamera(Camera& camera, bool intoFrame) {
     batcher_->Render(*cam, list_);
     list_.Truncate(shared);
     stats_.drawCalls += batcher_->LastStats().drawCalls;
+    stats_.quadPixels += batcher_->LastStats().quadPixels;
+    stats_.filledPixels += batcher_->LastStats().filledPixels;
     ++stats_.cameras;
     cam->targetTexture = camera.Target();
 }

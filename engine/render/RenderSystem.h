@@ -48,6 +48,8 @@ public:
         int cameras = 0;       ///< cameras drawn last frame
         int sprites = 0;       ///< items in the draw list
         int drawCalls = 0;
+        double quadPixels = 0;    ///< pixels the drawn cameras' sprite quads cover (/ screen: overdraw)
+        double filledPixels = 0;  ///< of those, the pixels filled once clear margins are left out
     };
 
     RenderSystem(Engine& engine, RenderDevice* device);

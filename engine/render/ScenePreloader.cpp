@@ -100,10 +100,11 @@ void ScenePreloader::Background(const std::atomic<bool>& cancel) {
         if (cancel) return;
         Image img;
         if (!Image::LoadPng(file, img)) img = Image();  // the texture cache logs it when the sprite asks
+        const ImageCoverage coverage = CoverageOf(img);
         {
             std::lock_guard lock(mutex_);
             decodedBytes_ += static_cast<std::size_t>(img.Width()) * img.Height() * 4;
-            decoded_.emplace_back(file, std::move(img));
+            decoded_.push_back({file, std::move(img), coverage});
         }
         changed_.notify_all();
     }
@@ -111,20 +112,20 @@ void ScenePreloader::Background(const std::atomic<bool>& cancel) {
 
 bool ScenePreloader::UploadNext(bool wait, std::size_t* bytes) {
     if (uploaded_ >= files_.size()) return false;
-    std::pair<std::string, Image> next;
+    Decoded next;
     {
         std::unique_lock lock(mutex_);
         if (decoded_.empty() && !wait) return false;
         changed_.wait(lock, [this] { return !decoded_.empty(); });
         next = std::move(decoded_.front());
         decoded_.pop_front();
-        decodedBytes_ -= static_cast<std::size_t>(next.second.Width()) * next.second.Height() * 4;
+        decodedBytes_ -= static_cast<std::size_t>(next.image.Width()) * next.image.Height() * 4;
     }
     changed_.notify_all();
     ++uploaded_;
     RenderDevice* d = rs_.device();
-    const auto& [file, img] = next;
-    if (d && !img.Empty() && !d->Textures().Contains(file)) d->Textures().Adopt(file, Texture::FromImage(img));
+    const auto& [file, img, coverage] = next;
+    if (d && !img.Empty() && !d->Textures().Contains(file)) d->Textures().Adopt(file, Texture::FromImage(img, coverage));
     if (bytes) *bytes += static_cast<std::size_t>(img.Width()) * img.Height() * 4 + 1;
     return true;
 }

@@ -62,7 +62,12 @@ private:
     // Decoded pictures on their way from the loader to the main thread.
     std::mutex mutex_;
     std::condition_variable changed_;
-    std::deque<std::pair<std::string, Image>> decoded_;
+    struct Decoded {
+        std::string file;
+        Image image;
+        ImageCoverage coverage;  // found on the loader thread too
+    };
+    std::deque<Decoded> decoded_;
     std::size_t decodedBytes_ = 0;
     std::size_t handedOver_ = 0;  // pictures the loader is done with, decoded or not
     std::size_t uploaded_ = 0;    // pictures the main thread is done with

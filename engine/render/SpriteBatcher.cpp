@@ -9,7 +9,9 @@
 #include "engine/render/detail/MaterialBinding.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <tuple>
 
 namespace engine {
 
@@ -42,6 +44,39 @@ void QuadCorners(const Mat4& m, Vec2 size, Vec2 pivot, Rect uv, bool flipX, bool
 }
 
 std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); }
+
+struct PixelBox {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // window pixels, half-open
+    double Area() const { return x1 > x0 && y1 > y0 ? double(x1 - x0) * (y1 - y0) : 0.0; }
+};
+
+// The window pixels round the part of an item's quad between the fractions `f0` and `f1` of its
+// width and height (from its lower-left corner, before flipping), a pixel wider on each side than
+// the rasteriser could reach, and cut to the viewport; false when a corner lies behind the eye.
+bool QuadPixels(const SpriteDrawItem& it, const Mat4& viewProj, Vec2 f0, Vec2 f1, const PixelBox& viewport, PixelBox& out) {
+    const Mat4 m = viewProj * it.world;
+    const float x0 = -it.pivot.x * it.size.x, y0 = -it.pivot.y * it.size.y;
+    float lo[2] = {1e30f, 1e30f}, hi[2] = {-1e30f, -1e30f};
+    const float vw = float(viewport.x1 - viewport.x0), vh = float(viewport.y1 - viewport.y0);
+    for (int k = 0; k < 4; ++k) {
+        const float x = x0 + (k & 1 ? f1.x : f0.x) * it.size.x, y = y0 + (k & 2 ? f1.y : f0.y) * it.size.y;
+        const float w = m(3, 0) * x + m(3, 1) * y + m(3, 3);
+        if (!(w > 1e-6f)) return false;
+        const float px = viewport.x0 + ((m(0, 0) * x + m(0, 1) * y + m(0, 3)) / w * 0.5f + 0.5f) * vw;
+        const float py = viewport.y0 + ((m(1, 0) * x + m(1, 1) * y + m(1, 3)) / w * 0.5f + 0.5f) * vh;
+        lo[0] = std::min(lo[0], px), hi[0] = std::max(hi[0], px);
+        lo[1] = std::min(lo[1], py), hi[1] = std::max(hi[1], py);
+    }
+    auto cut = [](float v, int a, int b) { return static_cast<int>(std::clamp(v, float(a), float(b))); };
+    out.x0 = cut(std::floor(lo[0]) - 1, viewport.x0, viewport.x1);
+    out.x1 = cut(std::ceil(hi[0]) + 1, viewport.x0, viewport.x1);
+    out.y0 = cut(std::floor(lo[1]) - 1, viewport.y0, viewport.y1);
+    out.y1 = cut(std::ceil(hi[1]) + 1, viewport.y0, viewport.y1);
+    return true;
+}
+
+// Below this many pixels saved, a sprite's own draw call costs more than the fill it saves.
+constexpr double kTrimPixels = 16384;
 
 }  // namespace
 
@@ -93,6 +128,7 @@ SpriteBatcher::SpriteBatcher(RenderDevice& device) : device_(device) {
     context_ = LiveContext();
     defaultShader_ = device.Shaders().Find("Sprites/Default");
     maskShader_ = device.Shaders().Find("Sprites/Mask");
+    uiShader_ = device.Shaders().Knows("UI/Default") ? device.Shaders().Find("UI/Default") : nullptr;
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
     glGenBuffers(1, &ibo_);
@@ -180,8 +216,11 @@ void SpriteBatcher::Render(Camera2D& camera, const DrawList& list) {
     const Texture& white = device_.White();
     order_ = list.DrawOrder(camera.cullingMask);
 
-    // One vertex stream: the sprites in drawing order, then the masks this camera sees.
     const auto& items = list.Items();
+    const int viewport[4] = {vx, vy, vx + vw, vy + vh};
+    PlanFills(items, viewProj, viewport);
+
+    // One vertex stream: the sprites in drawing order, then the masks this camera sees.
     vertices_.clear();
     vertices_.reserve(order_.size() * 4);
     for (std::uint32_t idx : order_) {
@@ -236,6 +275,7 @@ void SpriteBatcher::Render(Camera2D& camera, const DrawList& list) {
     const Material* boundMaterial = nullptr;
     const Texture* boundTexture = nullptr;
     SpriteMaskInteraction boundMask = SpriteMaskInteraction::None;
+    bool blending = true, scissored = false;
     glDisable(GL_STENCIL_TEST);
     std::size_t start = 0;
     while (start < order_.size()) {
@@ -243,8 +283,26 @@ void SpriteBatcher::Render(Camera2D& camera, const DrawList& list) {
         std::size_t end = start + 1;
         while (end < order_.size()) {
             const SpriteDrawItem& n = items[order_[end]];
-            if (n.texture != first.texture || n.material != first.material || n.maskInteraction != first.maskInteraction) break;
+            if (n.texture != first.texture || n.material != first.material || n.maskInteraction != first.maskInteraction ||
+                fills_[end].blend != fills_[start].blend || fills_[end].w || fills_[start].w)
+                break;
             ++end;
+        }
+        const Fill& fill = fills_[start];
+        if (fill.blend != blending) {
+            if (fill.blend) glEnable(GL_BLEND);
+            else glDisable(GL_BLEND);
+            blending = fill.blend;
+        }
+        if (fill.w) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(fill.x, fill.y, fill.w, fill.h);
+            scissored = true;
+        } else if (scissored) {
+            // Back to the camera's own: its partial viewport, or none.
+            if (partial) glScissor(vx, vy, vw, vh);
+            else glDisable(GL_SCISSOR_TEST);
+            scissored = false;
         }
         const Shader* shader = defaultShader_.get();
         if (first.material && first.material->GetShader()) shader = first.material->GetShader().get();
@@ -274,9 +332,66 @@ void SpriteBatcher::Render(Camera2D& camera, const DrawList& list) {
     }
     stats_.sprites = static_cast<int>(order_.size());
     glBindVertexArray(0);
+    glEnable(GL_BLEND);
     glDisable(GL_STENCIL_TEST);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_DEPTH_CLAMP);
+}
+
+void SpriteBatcher::PlanFills(const std::vector<SpriteDrawItem>& items, const Mat4& viewProj, const int viewport[4]) {
+    const PixelBox vp{viewport[0], viewport[1], viewport[2], viewport[3]};
+    fills_.clear();
+    fills_.reserve(order_.size());
+    std::size_t kept = 0;
+    for (std::uint32_t idx : order_) {
+        const SpriteDrawItem& it = items[idx];
+        Fill fill;
+        PixelBox whole;
+        const bool onScreen = QuadPixels(it, viewProj, {0, 0}, {1, 1}, vp, whole);
+        double filled = onScreen ? whole.Area() : 0;
+        if (planFills && onScreen && filled == 0) continue;  // wholly beside the viewport
+        // Only the plain sprite shaders leave a clear texel clear and an opaque one as it is.
+        const Shader* shader = it.material && it.material->GetShader() ? it.material->GetShader().get() : defaultShader_.get();
+        const ImageCoverage* cover = it.texture ? it.texture->Coverage() : nullptr;
+        if (planFills && cover && (shader == defaultShader_.get() || (uiShader_ && shader == uiShader_.get()))) {
+            if (cover->Empty()) {
+                stats_.quadPixels += filled;
+                continue;  // nothing of it shows
+            }
+            const float alpha = it.color.a * (it.material ? it.material->color().a : 1.f);
+            fill.blend = !(cover->opaque && alpha >= 1.f);
+            // What a bilinear sample can reach of the shown texels, as fractions of the quad.
+            const float tw = float(it.texture->Width()), th = float(it.texture->Height());
+            const Rect& uv = it.uv;
+            if (uv.width > 0 && uv.height > 0 && onScreen && whole.Area() > kTrimPixels) {
+                float fu0 = ((cover->x0 - 1) / tw - uv.x) / uv.width, fu1 = ((cover->x1 + 1) / tw - uv.x) / uv.width;
+                float fv0 = ((cover->y0 - 1) / th - uv.y) / uv.height, fv1 = ((cover->y1 + 1) / th - uv.y) / uv.height;
+                if (it.flipX) std::tie(fu0, fu1) = std::pair{1 - fu1, 1 - fu0};
+                if (it.flipY) std::tie(fv0, fv1) = std::pair{1 - fv1, 1 - fv0};
+                fu0 = std::max(fu0, 0.f), fv0 = std::max(fv0, 0.f), fu1 = std::min(fu1, 1.f), fv1 = std::min(fv1, 1.f);
+                PixelBox part;
+                if (fu0 >= fu1 || fv0 >= fv1) {
+                    stats_.quadPixels += filled;
+                    continue;  // what it shows lies outside its own uv rect
+                }
+                if (QuadPixels(it, viewProj, {fu0, fv0}, {fu1, fv1}, vp, part) && whole.Area() - part.Area() >= kTrimPixels) {
+                    if (part.Area() == 0) {
+                        stats_.quadPixels += filled;
+                        continue;  // what shows of it lies outside the viewport
+                    }
+                    fill.x = part.x0, fill.y = part.y0, fill.w = part.x1 - part.x0, fill.h = part.y1 - part.y0;
+                    filled = part.Area();
+                    ++stats_.trimmed;
+                }
+            }
+            if (!fill.blend) ++stats_.opaque;
+        }
+        stats_.quadPixels += onScreen ? whole.Area() : 0;
+        stats_.filledPixels += filled;
+        order_[kept++] = idx;
+        fills_.push_back(fill);
+    }
+    order_.resize(kept);
 }
 
 }  // namespace engine

@@ -4,6 +4,9 @@
 // only need to live until Render returns. Drawing order: sorting-layer rank, then sorting
 // order, then submission order. Consecutive items with the same texture, material and mask
 // interaction share one draw call. Sprite masks write the stencil buffer before any sprite.
+// Through the plain sprite shaders a picture's clear margins are not filled: a large sprite is
+// drawn inside a scissor round the part of it that shows, a wholly clear one not at all, and an
+// opaque one without blending (the same pixels, fewer of them touched).
 
 #include "engine/math/Vec.h"
 #include "engine/render/Sprite.h"
@@ -79,6 +82,10 @@ public:
         int sprites = 0;
         int drawCalls = 0;
         int masks = 0;
+        int trimmed = 0;          ///< sprites drawn inside a scissor round what shows of them
+        int opaque = 0;           ///< sprites drawn without blending
+        double quadPixels = 0;    ///< screen pixels the sprites' quads cover (their boxes, in the viewport)
+        double filledPixels = 0;  ///< of those, the pixels drawn once the clear margins are left out
     };
 
     /// Must not outlive the device.
@@ -91,9 +98,20 @@ public:
     /// camera's flags say. Disabled cameras draw nothing.
     void Render(Camera2D& camera, const DrawList& list);
     const Stats& LastStats() const { return stats_; }
+    /// False: every sprite is blended over its whole quad, as it would be without the fill
+    /// planning (the picture to compare with, in tests and benchmarks).
+    bool planFills = true;
 
 private:
     struct Vertex;
+    /// How one sprite is drawn: blended or not, and the scissor box it is drawn in (w 0: none).
+    struct Fill {
+        bool blend = true;
+        int x = 0, y = 0, w = 0, h = 0;
+    };
+    // Decides each sprite's fill (leaving out those nothing of which shows) for a viewport
+    // {x0, y0, x1, y1} in window pixels.
+    void PlanFills(const std::vector<SpriteDrawItem>& items, const Mat4& viewProj, const int viewport[4]);
     void EnsureCapacity(std::size_t quads);
     void Upload(const std::vector<Vertex>& vertices);
 
@@ -102,9 +120,10 @@ private:
     std::uint64_t context_ = 0;
     std::size_t quadCapacity_ = 0;
     std::size_t vboBytes_ = 0;
-    std::shared_ptr<Shader> defaultShader_, maskShader_;
+    std::shared_ptr<Shader> defaultShader_, maskShader_, uiShader_;
     std::vector<Vertex> vertices_;
     std::vector<std::uint32_t> order_;
+    std::vector<Fill> fills_;
     Stats stats_;
 };
 

@@ -24,7 +24,13 @@ std::shared_ptr<Texture> Texture::Create(int width, int height, const std::uint8
 }
 
 std::shared_ptr<Texture> Texture::FromImage(const Image& image, TextureFilter filter) {
-    return Create(image.Width(), image.Height(), image.Data(), filter);
+    return FromImage(image, CoverageOf(image), filter);
+}
+
+std::shared_ptr<Texture> Texture::FromImage(const Image& image, const ImageCoverage& coverage, TextureFilter filter) {
+    auto t = Create(image.Width(), image.Height(), image.Data(), filter);
+    if (t) t->coverage_ = coverage;
+    return t;
 }
 
 std::shared_ptr<Texture> Texture::LoadPng(const std::string& path, std::string* error) {
@@ -43,6 +49,7 @@ bool Texture::IsValid() const { return CanDelete(context_); }
 
 void Texture::Upload(const std::uint8_t* rgba) {
     if (!CanDelete(context_)) return;
+    coverage_.reset();
     glBindTexture(GL_TEXTURE_2D, handle_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
@@ -52,6 +59,7 @@ void Texture::Resize(int width, int height) {
     if (!CanDelete(context_) || width <= 0 || height <= 0) return;
     width_ = width;
     height_ = height;
+    coverage_.reset();
     glBindTexture(GL_TEXTURE_2D, handle_);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
 }
@@ -66,6 +74,7 @@ void Texture::SetFilter(TextureFilter filter) {
 
 void Texture::SetWrap(TextureWrap wrap) {
     if (!CanDelete(context_)) return;
+    wrap_ = wrap;
     GLint w = wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glBindTexture(GL_TEXTURE_2D, handle_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, w);

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -22,7 +23,11 @@ public:
     /// A texture of the given size; `rgba` (bottom row first) may be null for uninitialised storage.
     static std::shared_ptr<Texture> Create(int width, int height, const std::uint8_t* rgba,
                                            TextureFilter filter = TextureFilter::Linear);
+    /// Knows where the picture shows (CoverageOf), which the sprite batcher uses.
     static std::shared_ptr<Texture> FromImage(const Image& image, TextureFilter filter = TextureFilter::Linear);
+    /// The same with the coverage found beforehand (on a loader thread).
+    static std::shared_ptr<Texture> FromImage(const Image& image, const ImageCoverage& coverage,
+                                              TextureFilter filter = TextureFilter::Linear);
     /// Null, with `error` filled, when the file cannot be read or no GL context is live.
     static std::shared_ptr<Texture> LoadPng(const std::string& path, std::string* error = nullptr);
 
@@ -44,12 +49,17 @@ public:
     void SetWrap(TextureWrap wrap);
     /// Reads the texture back (bottom row first).
     Image Read() const;
+    /// Where the picture shows, when known: made from an image, clamped at its edges and not
+    /// rewritten since (render targets and raw uploads are unknown).
+    const ImageCoverage* Coverage() const { return coverage_ && wrap_ == TextureWrap::Clamp ? &*coverage_ : nullptr; }
 
 private:
     Texture() = default;
     std::uint32_t handle_ = 0;
     std::uint64_t context_ = 0;
     int width_ = 0, height_ = 0;
+    TextureWrap wrap_ = TextureWrap::Clamp;
+    std::optional<ImageCoverage> coverage_;
 };
 
 /// Textures loaded from files, shared by path; a missing file is logged once and yields the white texture.

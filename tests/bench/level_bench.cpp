@@ -14,6 +14,9 @@
 // starts from cold pictures and shaders; ZERI_BENCH_FRAMES=1 prints the frames around the moment
 // the level appears.
 //
+// Counters of the engine's frame: cameras drawn, draw calls, and the sprite overdraw (pixels the
+// sprites fill over the screen's, and the same for their whole quads, clear margins included).
+//
 // Every timed frame ends with glFinish, so the driver's work is inside it.
 #include "app/AppModules.h"
 #include "engine/anim/AnimatorComponent.h"
@@ -143,8 +146,13 @@ void BM_Level1Frame_Engine(benchmark::State& state) {
         g.engine->Step(kDt);
         Finish();
     }
-    state.counters["cameras"] = g.render->lastStats().cameras;
-    state.counters["draws"] = g.render->lastStats().drawCalls;
+    const auto& stats = g.render->lastStats();
+    const double screen = double(state.range(0)) * double(state.range(1));
+    state.counters["cameras"] = stats.cameras;
+    state.counters["draws"] = stats.drawCalls;
+    // Sprite pixels over screen pixels: as the quads stand, and as filled once clear margins are left out.
+    state.counters["overdraw_quads"] = stats.quadPixels / screen;
+    state.counters["overdraw"] = stats.filledPixels / screen;
 }
 
 // ---- The bare side ----

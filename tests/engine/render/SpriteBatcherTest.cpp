@@ -1,4 +1,5 @@
-// Drawing order, sprite masks, culling and material colour, probed on real frames.
+// Drawing order, sprite masks, culling, material colour and the fills that leave clear margins
+// out, probed on real frames.
 #include "RenderFixture.h"
 
 #include "engine/render/Camera2D.h"
@@ -275,6 +276,112 @@ TEST_F(SpriteBatcherTest, SpritesOutsideTheClipRangeStillDraw) {
         Image img = Draw(list);
         ExpectNear(img.At(100, 50), kBlue, 1, "masked sprite over the mask");
         ExpectNear(img.At(20, 50), kBlack, 1, "outside the mask");
+    }
+}
+
+}  // namespace
+}  // namespace engine::test
+
+namespace engine::test {
+namespace {
+
+TEST(ImageCoverage, BoxOfTheTexelsThatShowAndWhetherAllAreOpaque) {
+    struct Case { const char* what; int w, h; std::vector<std::pair<int, int>> shown; std::uint8_t alpha, rest; ImageCoverage want; };
+    const Case cases[] = {
+        {"no picture", 0, 0, {}, 0, 0, {}},
+        {"all clear", 4, 3, {}, 0, 0, {}},
+        {"all opaque", 4, 3, {}, 0, 255, {0, 0, 4, 3, true}},
+        {"one faint texel", 4, 3, {{2, 1}}, 1, 0, {2, 1, 3, 2, false}},
+        {"corners apart", 8, 6, {{1, 4}, {6, 2}}, 255, 0, {1, 2, 7, 5, false}},
+        {"opaque but one", 4, 3, {{0, 0}}, 254, 255, {0, 0, 4, 3, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Image img(c.w, c.h);
+        for (int y = 0; y < c.h; ++y)
+            for (int x = 0; x < c.w; ++x) img.Set(x, y, {9, 9, 9, c.rest});
+        for (auto [x, y] : c.shown) img.Set(x, y, {9, 9, 9, c.alpha});
+        const ImageCoverage got = CoverageOf(img);
+        EXPECT_EQ(got.Empty(), c.want.Empty());
+        if (!c.want.Empty()) {
+            EXPECT_EQ(got, c.want) << got.x0 << "," << got.y0 << " " << got.x1 << "," << got.y1 << " " << got.opaque;
+        }
+    }
+}
+
+// A 64x64 picture clear but for a 20x16 patch with a soft rim, drawn large in many ways: leaving
+// its clear margins out (and not blending an opaque picture) must not change a single pixel.
+TEST_F(SpriteBatcherTest, LeavingClearMarginsOutKeepsEveryPixel) {
+    rt_ = std::make_shared<RenderTarget>(400, 300);
+    camera_.targetTexture = rt_;
+    camera_.orthographicSize = 1.5f;  // 100 pixels a unit
+    camera_.backgroundColor = {0.2f, 0.3f, 0.4f, 1};
+    Image patch(64, 64);
+    for (int y = 24; y < 40; ++y)
+        for (int x = 30; x < 50; ++x) {
+            const bool rim = x == 30 || x == 49 || y == 24 || y == 39;
+            patch.Set(x, y, {std::uint8_t(x * 4), std::uint8_t(y * 4), 200, std::uint8_t(rim ? 90 : 255)});
+        }
+    auto clear = Texture::FromImage(patch);
+    Image solid(16, 16);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) solid.Set(x, y, {std::uint8_t(x * 16), 40, std::uint8_t(y * 16), 255});
+    auto opaque = Texture::FromImage(solid);
+    auto sketch = Device().Shaders().Find("Sprites/SketchDissolve");
+    Material dissolve(sketch);
+
+    struct Case {
+        const char* what;
+        Vec3 at; float angle; Vec3 scale; Rect uv; bool flipX, flipY; Rect viewport; bool opaqueTexture; float alpha;
+        const Material* material;
+        int trimmed, opaque, drawn;
+    };
+    const Rect all{0, 0, 1, 1}, whole{0, 0, 1, 1};
+    const Case cases[] = {
+        {"straight", {0.3f, 0.1f, 0}, 0, {3, 3, 1}, all, false, false, whole, false, 1, nullptr, 1, 0, 1},
+        {"turned", {-0.2f, 0, 0}, 33, {3.2f, 2.8f, 1}, all, false, false, whole, false, 1, nullptr, 1, 0, 1},
+        {"flipped both ways", {0.1f, -0.2f, 0}, 0, {3, 3, 1}, all, true, true, whole, false, 1, nullptr, 1, 0, 1},
+        {"part of the picture", {0, 0, 0}, 0, {3, 3, 1}, {0.25f, 0.3f, 0.6f, 0.5f}, false, false, whole, false, 1, nullptr, 1, 0, 1},
+        {"half-faded", {0.5f, 0.3f, 0}, 10, {3, 3, 1}, all, false, false, whole, false, 0.5f, nullptr, 1, 0, 1},
+        {"partial viewport", {-1, 0, 0}, 0, {3, 3, 1}, all, false, false, {0.25f, 0.1f, 0.6f, 0.8f}, false, 1, nullptr, 1, 0, 1},
+        {"mostly off screen", {1.6f, 1.0f, 0}, 0, {3, 3, 1}, all, false, false, whole, false, 1, nullptr, 1, 0, 1},
+        {"only its clear part", {0, 0, 0}, 0, {3, 3, 1}, {0, 0, 0.4f, 1}, false, false, whole, false, 1, nullptr, 0, 0, 0},
+        {"outside the view", {9, 0, 0}, 0, {3, 3, 1}, all, false, false, whole, false, 1, nullptr, 0, 0, 0},
+        {"another shader draws it all", {0, 0, 0}, 0, {3, 3, 1}, all, false, false, whole, false, 1, &dissolve, 0, 0, 1},
+        {"opaque, unblended", {0.2f, 0.1f, 0}, 20, {1.5f, 1.2f, 1}, all, false, false, whole, true, 1, nullptr, 0, 1, 1},
+        {"opaque but faded, blended", {0.2f, 0.1f, 0}, 20, {1.5f, 1.2f, 1}, all, false, false, whole, true, 0.6f, nullptr, 0, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        camera_.rect = c.viewport;
+        DrawList list;
+        list.Add(Quad({-1.2f, -0.9f}, {0.8f, 0.6f}, {1, 0.5f, 0, 1}));  // something beneath
+        SpriteDrawItem it;
+        it.texture = c.opaqueTexture ? opaque.get() : clear.get();
+        it.world = Mat4::TRS(c.at, Quat::Euler({0, 0, c.angle}), c.scale);
+        it.uv = c.uv;
+        it.flipX = c.flipX;
+        it.flipY = c.flipY;
+        it.color = {1, 1, 1, c.alpha};
+        it.material = c.material;
+        it.sortingOrder = 1;
+        list.Add(it);
+        SpriteBatcher planned(Device()), plain(Device());
+        plain.planFills = false;
+        plain.Render(camera_, list);
+        const Image want = rt_->ReadPixels();
+        planned.Render(camera_, list);
+        const Image got = rt_->ReadPixels();
+        int differ = 0;
+        for (int y = 0; y < got.Height(); ++y)
+            for (int x = 0; x < got.Width(); ++x) differ += got.At(x, y) != want.At(x, y);
+        EXPECT_EQ(differ, 0) << "pixels that differ";
+        EXPECT_EQ(planned.LastStats().trimmed, c.trimmed);
+        EXPECT_EQ(planned.LastStats().opaque, c.opaque + 1) << "the quad beneath is opaque white";
+        EXPECT_EQ(planned.LastStats().sprites, c.drawn + 1);
+        if (c.trimmed) {
+            EXPECT_LT(planned.LastStats().filledPixels, plain.LastStats().filledPixels / 2);
+        }
     }
 }
 
