@@ -40,14 +40,10 @@ sleep 0.6; click 787 667
 sleep 0.6; click 1093 280
 sleep 0.6; click 807 313           # the door
 sleep 10.3; click 757 567          # the cat: back to the cat world
-sleep 4.2; click 91 221            # the ink, twice
-sleep 1.1; click 91 221
-sleep 1.1; click 194 230           # the teacup
-sleep 2.6                          # drag the view right to bring the crow in
-xdotool mousemove 384 360 mousedown 1
-for x in 448 512 576 640 704 768 832 896 960 1024; do sleep 0.05; xdotool mousemove "$x" 360; done
-xdotool mouseup 1
-sleep 0.6; shot 3_spills; click 324 157         # the crow: the ending
+sleep 4.2; click 313 324           # the ink, twice (the view has pulled out to the whole room)
+sleep 1.1; click 313 324
+sleep 1.1; click 390 331           # the teacup
+sleep 3.5; shot 3_spills; click 240 276         # the crow, in view: the ending
 sleep 22; shot 4_logo
 sleep 12
 grep -q "Starting to load scene" <(sed -n '/Scene load progress: 1/,$p' "$out/game.log" | tail -n +2) \

@@ -2,7 +2,8 @@
 # Shows the game's own pointer image in a real window: plays from the boot into Level 1 on a
 # virtual display (the window build, build/release, `make build-run`), moves the mouse over the
 # room once the intro has given the pointer back, and takes screenshots with the pointer drawn in
-# (ffmpeg's X11 grab draws the cursor; ImageMagick's does not). Leaves the log and the pictures in
+# (ffmpeg's X11 grab draws the cursor; ImageMagick's does not): over the sketch, the room, a piece,
+# bare wall and with the piece in hand. Leaves the log and the pictures in
 # build/window-play-pointer/. The display is :78 unless ZERI_DISPLAY names another.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -26,5 +27,14 @@ xdotool mousemove 1088 144 click 1   # the sketch dissolves
 sleep 24                             # the intro's camera move gives the pointer back
 xdotool mousemove 520 560
 sleep 0.5; shot 2_pointer_in_the_room
+# The pointer says what a click would do: golden over a piece, the scene's own over bare wall, a
+# scrap of paper while the piece is in hand (the points are the headless pointer script's).
+xdotool mousemove 1000 653
+sleep 0.5; shot 3_pointer_over_a_piece
+xdotool mousemove 640 36
+sleep 0.5; shot 4_pointer_over_the_wall
+xdotool mousemove 1000 653 click 1
+sleep 1.5; xdotool mousemove 640 36
+sleep 0.5; shot 5_pointer_carrying_the_piece
 grep -q "No pointer image" "$out/game.log" && { echo "the pointer image was not found: see $out/game.log"; exit 1; }
 echo "screenshots in $out"
