@@ -582,6 +582,9 @@ void PhysicsWorld2D::SetColliderEnabled(ColliderId id, bool enabled) {
     c->enabled = enabled;
     if (enabled) impl_->CreateFixtures(id.index);
     else impl_->DestroyFixtures(id.index);
+    // Box2D gives a body whose fixtures changed the mass of their density (none here): a dynamic
+    // body would stop falling.
+    impl_->ApplyMass(impl_->bodies[c->body]);
 }
 bool PhysicsWorld2D::IsColliderEnabled(ColliderId id) const {
     const Impl::ColliderSlot* c = impl_->Collider(id);
@@ -596,6 +599,7 @@ void PhysicsWorld2D::SetTrigger(ColliderId id, bool isTrigger) {
     if (c->enabled) impl_->DestroyFixtures(id.index);
     c->isTrigger = isTrigger;
     if (c->enabled) impl_->CreateFixtures(id.index);
+    impl_->ApplyMass(impl_->bodies[c->body]);
 }
 bool PhysicsWorld2D::IsTrigger(ColliderId id) const {
     const Impl::ColliderSlot* c = impl_->Collider(id);

@@ -129,6 +129,44 @@ TEST_F(PhysicsBodies, KinematicPieceDropsWhenMadeDynamic) {
     EXPECT_NEAR(world.GetLinearVelocity(piece.body).y, -9.81f * 0.5f, 1e-3f);
 }
 
+TEST_F(PhysicsBodies, AFallingBodyKeepsItsMassWhenItsColliderChanges) {
+    // A bench cut loose is made dynamic first and a trigger after; its collider may also be
+    // switched off and on while it falls. Each rebuilds its fixtures, which must not leave it weightless.
+    struct Case {
+        const char* name;
+        bool triggerFirst, triggerAfter, toggled;
+    };
+    const Case cases[] = {
+        {"trigger, then dynamic", true, false, false},
+        {"dynamic, then trigger", false, true, false},
+        {"dynamic, its collider off and on", false, false, true},
+    };
+    std::vector<Made> bodies;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        Made m = Make(i + 1, BodyType2D::Kinematic, {10.f * static_cast<float>(i), 0}, {1.6f, 0.6f}, false);
+        if (c.triggerFirst) world.SetTrigger(m.collider, true);
+        world.SetBodyType(m.body, BodyType2D::Dynamic);
+        if (c.triggerAfter) world.SetTrigger(m.collider, true);
+        if (c.toggled) {
+            world.SetColliderEnabled(m.collider, false);
+            world.SetColliderEnabled(m.collider, true);
+        }
+        bodies.push_back(m);
+    }
+    StepFrames(60);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        EXPECT_NEAR(world.GetLinearVelocity(bodies[i].body).y, -9.81f, 1e-3f);
+        world.AddForce(bodies[i].body, {60, 0});
+    }
+    StepFrames(1);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        EXPECT_NEAR(world.GetLinearVelocity(bodies[i].body).x, 1.f, 1e-4f) << "still of mass 1";
+    }
+}
+
 TEST_F(PhysicsBodies, ForceGivesTheSameSpeedToAnySize) {
     Made small = Make(1, BodyType2D::Dynamic, {0, 0}, {0.2f, 0.2f}, false, 0);
     Made big = Make(2, BodyType2D::Dynamic, {10, 0}, {3, 3}, false, 0);
