@@ -20,7 +20,7 @@ void CarriedItemPickUp::OnMouseClickObject(engine::RaycastHit2D hit) {
 
 void CarriedItemPickUp::OnMouseRightClickObject(engine::RaycastHit2D hit) {
     CarriedItemProtocol::PutBack(gameObject(), hit, InventoryOr(Inventory), GetComponent<IInventoryActions>(),
-                                 [this] { PlayDropSound(); });
+                                 [this] { PlayDropSound(); }, DropCompletion());
 }
 
 void CarriedItemPickUp::Reflect(engine::Reflector<CarriedItemPickUp>& r) { r.Field("Inventory", &CarriedItemPickUp::Inventory); }

@@ -10,6 +10,8 @@
 #include "game/world/ExtendedBehavior.h"
 #include "game/world/IMouseClickActions.h"
 
+#include <functional>
+
 namespace game {
 
 class CarriedItemPickUp : public ExtendedBehavior, public IMouseClickActions {
@@ -27,6 +29,8 @@ protected:
     virtual void PlayPickUpSound() {}
     /// The drop sound, once the inventory has let the item go; none by default.
     virtual void PlayDropSound() {}
+    /// What runs once a put-back item is home again; nothing by default.
+    virtual std::function<void()> DropCompletion() { return {}; }
 };
 
 }  // namespace game

@@ -36,6 +36,19 @@ float Staging::CurrentStateLength(const engine::AnimatorComponent* animator) {
     return animator ? animator->GetCurrentAnimatorStateInfo(0).length : 0;
 }
 
+void Staging::SetTrigger(const engine::Ref<engine::AnimatorComponent>& animator, std::string_view trigger) {
+    if (auto* a = animator.Get()) a->SetTrigger(trigger);
+}
+
+void Staging::SetBool(const engine::Ref<engine::AnimatorComponent>& animator, std::string_view name, bool value) {
+    if (auto* a = animator.Get()) a->SetBool(name, value);
+}
+
+float Staging::FirstClipLength(const engine::Ref<engine::AnimatorComponent>& animator) {
+    auto* a = animator.Get();
+    return a ? a->ClipLength(0) : 0;
+}
+
 float Staging::PlayHeldAnimator(engine::AnimatorComponent* animator) {
     if (!animator) return 0;
     animator->enabled(true);
@@ -91,6 +104,10 @@ engine::Tween Staging::DissolveSketch(engine::SpriteRenderer* dissolve, engine::
     engine::Tween threshold = TweenMaterialFloat(dissolve, "_Threshold", 0, 1, seconds);
     if (!threshold) return alpha;
     return threshold.SetEase(engine::Ease::OutBack);
+}
+
+void Staging::SetMaskInteraction(engine::GameObject* go, engine::SpriteMaskInteraction interaction) {
+    if (auto* sprite = go ? go->GetComponent<engine::SpriteRenderer>() : nullptr) sprite->maskInteraction(interaction);
 }
 
 void Staging::FrameWithMainCamera(engine::GameObject* frame, float seconds, std::function<void()> done) {

@@ -4,9 +4,9 @@
 // object without a state machine or sprite, a scene without a dispatcher, pan or switch driver)
 // instead of failing, so a level's pieces can be tested without the whole rig.
 //   - sound, animation: Play, Stop, SetTrigger, SetBool, FirstClipLength, CurrentStateLength, PlayHeldAnimator
-//   - tweens: FadeSpriteAlpha, TweenMaterialFloat, DissolveSketch; camera: FrameWithMainCamera
+//   - sprites: FadeSpriteAlpha, TweenMaterialFloat, DissolveSketch, SetMaskInteraction; camera: FrameWithMainCamera
 //   - control: StartDirection, EndDirection, AllowInteraction, StartLevelIn, SwitchWorlds, SwitchTo
-//   - the end: SaveProgress, EndLevel; lookups: Find<T>, CarriedItem
+//   - the end: SaveProgress, EndLevel; lookups: Find<T>, CarriedItem; deferred calls: Guarded
 // The other shared pieces of a level live with their subsystem: CarriedItemActions and
 // CarriedItemProtocol (game/inventory), SFXFunctions (game/audio), WorldSwitchTrigger and
 // ExtendedBehavior (game/world), CameraDirector (game/camera). See README.md, "Writing a level".
@@ -14,6 +14,7 @@
 #include "engine/anim/AnimatorComponent.h"
 #include "engine/audio/AudioEmitter.h"
 #include "engine/object/World.h"
+#include "engine/render/SpriteBatcher.h"
 #include "engine/runtime/Engine.h"
 #include "engine/tween/Tween.h"
 #include "game/world/SceneLayerNames.h"
@@ -51,6 +52,11 @@ struct Staging {
     /// Enables `animator`, a state machine held off until its default state (a vanishing, say)
     /// is to play, and returns the seconds of its first clip, the usual wait (0 without one).
     static float PlayHeldAnimator(engine::AnimatorComponent* animator);
+    /// SetTrigger, SetBool and FirstClipLength for a state machine named directly (a field of the
+    /// component); nothing (0) when it is unset or gone.
+    static void SetTrigger(const engine::Ref<engine::AnimatorComponent>& animator, std::string_view trigger);
+    static void SetBool(const engine::Ref<engine::AnimatorComponent>& animator, std::string_view name, bool value);
+    static float FirstClipLength(const engine::Ref<engine::AnimatorComponent>& animator);
 
     /// Tweens the alpha of `go`'s own sprite to `to` over `seconds`, keeping its rgb; an invalid
     /// tween without a sprite. The tween dies with the sprite.
@@ -67,6 +73,9 @@ struct Staging {
     /// 0 -> 1 and `fade`'s alpha 1 -> 0, both over `seconds` with back ease-out, so they end together.
     /// Returns the threshold tween (the fade without a dissolve sprite; invalid without either).
     static engine::Tween DissolveSketch(engine::SpriteRenderer* dissolve, engine::SpriteRenderer* fade, float seconds);
+    /// The mask interaction of `go`'s own sprite (an item seen through its container's mask);
+    /// nothing without one.
+    static void SetMaskInteraction(engine::GameObject* go, engine::SpriteMaskInteraction interaction);
 
     /// Frames `frame` with the main camera's target framing over `seconds`, then calls `done`;
     /// without a framing component or a frame `done` runs at once.
@@ -102,6 +111,15 @@ struct Staging {
     }
     /// The scene inventory's carried item, or null when nothing is carried.
     static engine::GameObject* CarriedItem();
+
+    /// `action` for a call made later by someone else (a camera move's completion, a tween's):
+    /// it runs only while `owner` lives, so it may use `owner` freely.
+    template <class C, class F>
+    static std::function<void()> Guarded(C* owner, F action) {
+        return [ref = engine::Ref<C>(owner), action = std::move(action)]() mutable {
+            if (ref) action();
+        };
+    }
 };
 
 }  // namespace game
