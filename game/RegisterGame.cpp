@@ -9,6 +9,7 @@
 #include "game/levels/level2/RegisterLevel2.h"
 #include "game/levels/level3/RegisterLevel3.h"
 #include "game/levels/level4/RegisterLevel4.h"
+#include "game/levels/level5/RegisterLevel5.h"
 #include "game/levels/level7/RegisterLevel7.h"
 #include "game/levels/level8/RegisterLevel8.h"
 #include "game/presentation/RegisterPresentation.h"
@@ -36,6 +37,7 @@ void RegisterGame() {
     RegisterLevel2();
     RegisterLevel3();
     RegisterLevel4();
+    RegisterLevel5();
     RegisterLevel7();
     RegisterLevel8();
 }
