@@ -38,7 +38,7 @@ void RegisterLevel5() {
     r.Component<Level5CameraDirector, CameraDirector>("Level5CameraDirector");
     r.Component<Level5SFXFunctions>("Level5SFXFunctions");
     r.Component<Level5Intro, ExtendedBehavior>("Level5Intro");
-    r.Component<Level5IntroSketch, ExtendedBehavior>("Level5IntroSketch");
+    r.Component<Level5IntroSketch, IntroSketch>("Level5IntroSketch");
     r.Component<Level5LogicCat>("Level5LogicCat");
     r.Component<Level5LogicCrow>("Level5LogicCrow");
     r.Component<Level5LogicZeriLock, ExtendedBehavior>("Level5LogicZeriLock");

@@ -40,7 +40,7 @@ TEST_F(Level5Flow, TheSketchShutsZeriInHerClockAndGivesControlBackAfterTheZoomOu
     dissolving->materialName("Sprites/SketchDissolve");
     auto* sketch = go->AddComponent<Level5IntroSketch>();
     sketch->Level5IntroInstance = intro;
-    sketch->SketchSpriteRenderers = {drawn, dissolving};
+    sketch->SketchSprites = {drawn, dissolving};
     StepFrames(1);
     EXPECT_TRUE(ssm->crowSceneActive) << "the level opens in the crow world";
     EXPECT_FALSE(ssm->catSceneActive);
