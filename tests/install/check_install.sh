@@ -34,9 +34,6 @@ export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy XDG_DATA_DIRS="$tmp/no-sy
 
 mkdir "$tmp/lonely"
 ln "$tmp/moved/bin/zeri" "$tmp/lonely/zeri"
-if "$tmp/lonely/zeri" --headless --data-dir "$tmp/data2" --frames 1 > "$tmp/lonely.log" 2>&1; then
-  fail "a copy with no content beside it started"
-fi
 status=0
 "$tmp/lonely/zeri" --headless --data-dir "$tmp/data2" --frames 1 > /dev/null 2>&1 || status=$?
 [ "$status" -eq 2 ] || fail "a copy with no content exited with $status, not 2"
