@@ -101,6 +101,12 @@ void CameraDirector::PerformCameraDirection(const CameraDirectionStyle& cameraDi
     }
 }
 
+void CameraDirector::PlayMove(const CameraMove& move, Then onComplete) {
+    if (move.play) return move.play();
+    if (!move.index) throw AuthoringError("a camera move with neither a style nor a play of its own");
+    PerformCameraDirection(*move.index, std::move(onComplete));
+}
+
 void CameraDirector::BlendAfterDelay(const CameraDirectionStyle& style, std::function<void()> done) {
     // Only once the move is armed: a move that failed leaves the player in control.
     if (closeGateOnRequest) {

@@ -5,7 +5,8 @@
 // style's delay hands the camera to the rig. The completion callback runs after the blend and
 // hold; giving control back (CameraPan::CameraDirectionEnded) is always the caller's job.
 // Level directors derive from it, pick their variant and alias StateController under their own name;
-// closeGateOnRequest takes the clicks away as soon as a move is asked for.
+// closeGateOnRequest takes the clicks away as soon as a move is asked for. Every named move of a
+// level goes through PlayMove, the one seam a test's stand-in director overrides.
 
 #include "engine/anim/AnimatorComponent.h"
 #include "engine/camera/CameraComponents.h"
@@ -15,7 +16,9 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace game {
@@ -34,8 +37,19 @@ struct VirtualCameraProperties {
     static void Reflect(engine::Reflector<VirtualCameraProperties>& r);
 };
 
+/// One move a level asks of its director: the style under `index` (played by
+/// PerformCameraDirection), or a move the level plays itself (`play`, level 1's boolean moves).
+/// `operation` names the level's operation that asked, where the level gives it.
+struct CameraMove {
+    std::optional<FrameIndex> index{};
+    std::string_view operation{};
+    std::function<void()> play{};
+};
+
 class CameraDirector : public ExtendedBehavior {
 public:
+    using Then = std::function<void()>;
+
     static constexpr const char* kMissingBlendError =
         "Could not find any camera matching the blend settings. Check your fromCamera and toCamera names in "
         "CameraDirectionStyle settings.";
@@ -84,6 +98,14 @@ public:
         r.Field(controllerFieldName, static_cast<engine::Ref<engine::AnimatorComponent> T::*>(&CameraDirector::StateController));
     }
     static void Reflect(engine::Reflector<CameraDirector>& r);
+
+protected:
+    /// Plays `move`: its own `play` when it has one (it finishes by itself), else its style with
+    /// PerformCameraDirection and `onComplete`. A test's stand-in director overrides it to record
+    /// the move and complete it in its own time, without a rig.
+    virtual void PlayMove(const CameraMove& move, Then onComplete);
+    /// PlayMove of the style stored under `index`: what a level's named operations call.
+    void Direct(FrameIndex index, Then onComplete) { PlayMove({.index = index}, std::move(onComplete)); }
 
 private:
     void PerformBase(const CameraDirectionStyle& style, std::function<void()> done);

@@ -3,7 +3,7 @@
 #include "engine/object/World.h"
 #include "engine/reflect/Reflector.h"
 #include "game/levels/kit/Staging.h"
-#include "game/levels/level1/ILevel1CameraDirector.h"
+#include "game/levels/level1/Level1CameraDirector.h"
 #include "game/levels/level1/LogicBlueInk.h"
 #include "game/levels/level1/LogicCrow.h"
 #include "game/levels/level1/LogicMonsters.h"
@@ -19,7 +19,7 @@ void InkTeacupPuzzle::OnCatToCrowSwitch() {
         if (auto* monsters = hands ? hands->GetComponent<LogicMonsters>() : nullptr)
             monsters->PlayMonsterDisappearAudio();
     });
-    if (auto* director = ILevel1CameraDirector::Find()) director->ZoomOnHandsDisappearance();
+    if (auto* director = Level1CameraDirector::Instance.Get()) director->ZoomOnHandsDisappearance();
 }
 
 engine::GameObject* InkTeacupPuzzle::NextNeededObject() {

@@ -24,8 +24,12 @@ void Level1CameraDirector::Place(engine::VirtualCameraComponent* camera) {
 
 void Level1CameraDirector::EndDirectionAfter(float seconds) { WaitAndThenDo(seconds, Staging::EndDirection); }
 
-void Level1CameraDirector::ZoomOUtFromLevel1Intro(std::function<void()> actionOnComplete) {
-    PerformCameraDirection(FrameIndex::DIRECTION_1, std::move(actionOnComplete));
+void Level1CameraDirector::Own(std::string_view operation, std::function<void()> play) {
+    PlayMove({.operation = operation, .play = std::move(play)}, {});
+}
+
+void Level1CameraDirector::ZoomOUtFromLevel1Intro(Then actionOnComplete) {
+    PlayMove({.index = FrameIndex::DIRECTION_1, .operation = "ZoomOUtFromLevel1Intro"}, std::move(actionOnComplete));
 }
 
 void Level1CameraDirector::ZoomOUtFromLevel1Intro() {
@@ -33,24 +37,32 @@ void Level1CameraDirector::ZoomOUtFromLevel1Intro() {
     EndDirectionAfter(kIntroFreeMoveSeconds);
 }
 
-void Level1CameraDirector::SketchDissolved() { Flip("SketchDissolved"); }
+void Level1CameraDirector::SketchDissolved() {
+    Own("SketchDissolved", [this] { Flip("SketchDissolved"); });
+}
 
 void Level1CameraDirector::CrowIntroZoomIn() {
-    Staging::StartDirection();
-    Place(IntroZoonOutVirtualCamera.Get());
-    Flip("CrowIntro");
+    Own("CrowIntroZoomIn", [this] {
+        Staging::StartDirection();
+        Place(IntroZoonOutVirtualCamera.Get());
+        Flip("CrowIntro");
+    });
 }
 
 void Level1CameraDirector::ZoomOutFromCrow() {
-    Flip("ZoomOutFromCrow");
-    EndDirectionAfter(kZoomOutFromCrowSeconds);
+    Own("ZoomOutFromCrow", [this] {
+        Flip("ZoomOutFromCrow");
+        EndDirectionAfter(kZoomOutFromCrowSeconds);
+    });
 }
 
 void Level1CameraDirector::CrowWorldZoomOnZeri() {
-    Staging::StartDirection();
-    Place(ZoomOUtFromCrowVirtualCamera.Get());
-    Flip("CrowWorldZoomOnZeri");
-    WaitAndThenDo(kZoomOnZeriSeconds, [this] { CrowWorldZoomOut(); });
+    Own("CrowWorldZoomOnZeri", [this] {
+        Staging::StartDirection();
+        Place(ZoomOUtFromCrowVirtualCamera.Get());
+        Flip("CrowWorldZoomOnZeri");
+        WaitAndThenDo(kZoomOnZeriSeconds, [this] { CrowWorldZoomOut(); });
+    });
 }
 
 void Level1CameraDirector::CrowWorldZoomOut() {
@@ -59,17 +71,21 @@ void Level1CameraDirector::CrowWorldZoomOut() {
 }
 
 void Level1CameraDirector::FrameOnCatAndDoor() {
-    Staging::StartDirection();
-    Place(CrowWorldZoomOutVirtualCamera.Get());
-    Flip("FrameOnCatAndDoor");
-    EndDirectionAfter(kFrameOnCatAndDoorSeconds);
+    Own("FrameOnCatAndDoor", [this] {
+        Staging::StartDirection();
+        Place(CrowWorldZoomOutVirtualCamera.Get());
+        Flip("FrameOnCatAndDoor");
+        EndDirectionAfter(kFrameOnCatAndDoorSeconds);
+    });
 }
 
 void Level1CameraDirector::ZoomOnHandsDisappearance() {
-    Staging::StartDirection();
-    Place(FrameOnCatAndDoorVirtualCamera.Get());
-    Flip("ZoomOnHandsDisappearance");
-    WaitAndThenDo(kHandsDisappearanceSeconds, [this] { ConclusionZoomIn(); });
+    Own("ZoomOnHandsDisappearance", [this] {
+        Staging::StartDirection();
+        Place(FrameOnCatAndDoorVirtualCamera.Get());
+        Flip("ZoomOnHandsDisappearance");
+        WaitAndThenDo(kHandsDisappearanceSeconds, [this] { ConclusionZoomIn(); });
+    });
 }
 
 void Level1CameraDirector::ConclusionZoomIn() {

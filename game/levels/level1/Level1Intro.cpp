@@ -2,14 +2,14 @@
 
 #include "engine/reflect/Reflector.h"
 #include "game/levels/kit/Staging.h"
-#include "game/levels/level1/ILevel1CameraDirector.h"
+#include "game/levels/level1/Level1CameraDirector.h"
 
 namespace game {
 
 void Level1Intro::OnStarted() { Staging::StartLevelIn(SceneLayerNames::CAT); }
 
 void Level1Intro::StartCameraDirection() {
-    auto* director = ILevel1CameraDirector::Find();
+    auto* director = Level1CameraDirector::Instance.Get();
     if (!director) return;
     director->ZoomOUtFromLevel1Intro(Staging::EndDirection);
 }

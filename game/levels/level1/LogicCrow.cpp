@@ -5,7 +5,7 @@
 #include "engine/reflect/Reflector.h"
 #include "game/audio/LogicMusic.h"
 #include "game/levels/kit/Staging.h"
-#include "game/levels/level1/ILevel1CameraDirector.h"
+#include "game/levels/level1/Level1CameraDirector.h"
 #include "game/levels/level1/LogicMonsters.h"
 
 namespace game {
@@ -36,7 +36,7 @@ void LogicCrow::OnMouseClickObject(engine::RaycastHit2D) {
 
 void LogicCrow::cameraLockOnZeri(std::function<void()> actionOnComplete) {
     if (firstTimeTransition) {
-        if (auto* director = ILevel1CameraDirector::Find()) director->CrowWorldZoomOnZeri();
+        if (auto* director = Level1CameraDirector::Instance.Get()) director->CrowWorldZoomOnZeri();
         StartRoutine(HandsAppearance());
         firstTimeTransition = false;
     }

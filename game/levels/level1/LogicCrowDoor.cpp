@@ -4,7 +4,7 @@
 #include "engine/reflect/Reflector.h"
 #include "engine/tween/Ease.h"
 #include "game/levels/kit/Staging.h"
-#include "game/levels/level1/ILevel1CameraDirector.h"
+#include "game/levels/level1/Level1CameraDirector.h"
 #include "game/levels/level1/LogicCat.h"
 
 namespace game {
@@ -26,7 +26,7 @@ void LogicCrowDoor::OnMouseClickObject(engine::RaycastHit2D) {
     PlayDoorOpenAudio();
     doorIsOpen = true;
     WaitAndThenDo(3.4f, [this] {
-        if (auto* director = ILevel1CameraDirector::Find()) director->FrameOnCatAndDoor();
+        if (auto* director = Level1CameraDirector::Instance.Get()) director->FrameOnCatAndDoor();
         engine::GameObject* c = cat.Get();
         Staging::SetTrigger(c, "cat moves in");
         if (auto* logic = c ? c->GetComponent<LogicCat>() : nullptr) Staging::Play(logic->eventEmitter);

@@ -4,7 +4,7 @@
 #include "engine/render/Material.h"
 #include "engine/tween/Ease.h"
 #include "game/levels/kit/Staging.h"
-#include "game/levels/level1/ILevel1CameraDirector.h"
+#include "game/levels/level1/Level1CameraDirector.h"
 
 namespace game {
 
@@ -47,7 +47,7 @@ void LogicLevel1IntroSketch::Dissolved() {
         intro->enabled(true);
         intro->StartCameraDirection();
     }
-    if (auto* director = ILevel1CameraDirector::Find()) director->SketchDissolved();
+    if (auto* director = Level1CameraDirector::Instance.Get()) director->SketchDissolved();
     gameObject().SetActive(false);
 }
 

@@ -6,7 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/reflect/Reflector.h"
 #include "game/levels/kit/Staging.h"
-#include "game/levels/level1/ILevel1CameraDirector.h"
+#include "game/levels/level1/Level1CameraDirector.h"
 #include "game/inventory/CarriedItemProtocol.h"
 #include "game/levels/level1/LogicCrow.h"
 #include "game/levels/level1/LogicCrowDrawingPlaceHolder.h"
@@ -40,7 +40,7 @@ void PaperPuzzle::fadeOutAllCrowDrawingPieces() {
 void PaperPuzzle::showCompleteCrowDrawing() {
     Staging::SetTrigger(crowDrawingComplete.Get(), "fadein");
     WaitAndThenDo(Staging::FirstClipLength(crowDrawingComplete.Get()), [this] {
-        if (auto* director = ILevel1CameraDirector::Find()) director->CrowIntroZoomIn();
+        if (auto* director = Level1CameraDirector::Instance.Get()) director->CrowIntroZoomIn();
         engine::Log::Info(kCrowComesIn);
         WaitAndThenDo(7, [this] {
             engine::Log::Info(kCrowComesIn);
@@ -55,7 +55,7 @@ void PaperPuzzle::enableCrow() {
     if (auto* logic = bird ? bird->GetComponent<LogicCrow>() : nullptr) Staging::Play(logic->eventEmitter);
     WaitAndThenDo(Staging::FirstClipLength(bird), [this] {
         WaitAndThenDo(3, [this] {
-            if (auto* director = ILevel1CameraDirector::Find()) director->ZoomOutFromCrow();
+            if (auto* director = Level1CameraDirector::Instance.Get()) director->ZoomOutFromCrow();
             if (auto* bird = crow.Get())
                 if (auto* c = bird->GetComponent<engine::PolygonCollider2D>()) c->enabled(true);
         });

@@ -7,14 +7,10 @@
 
 #include "game/camera/CameraDirector.h"
 
-#include <functional>
-
 namespace game {
 
 class Level3CameraDirector : public CameraDirector {
 public:
-    using Then = std::function<void()>;
-
     void ZoomOutFromIntroToFullScreen(Then onComplete);
     void ZoomOnRevealedKeyFromRibbons(Then onComplete);
     void ZoomBackFromRibbonsKeyToFullScreen(Then onComplete);
@@ -33,10 +29,6 @@ public:
     void ZoomInThenOut(Move zoomIn, Move zoomOut, Then onComplete);
 
     static void Reflect(engine::Reflector<Level3CameraDirector>& r);
-
-protected:
-    /// Plays the style stored under `index` (a stand-in director records it instead).
-    virtual void Direct(FrameIndex index, Then onComplete) { PerformCameraDirection(index, std::move(onComplete)); }
 };
 
 }  // namespace game

@@ -12,8 +12,6 @@ namespace game {
 
 class Level7CameraDirector : public CameraDirector {
 public:
-    using Then = std::function<void()>;
-
     Level7CameraDirector() { closeGateOnRequest = true; }
 
     void IntroZoomOut(Then onComplete) { Direct(FrameIndex::DIRECTION_1, std::move(onComplete)); }
@@ -24,10 +22,6 @@ public:
     void ZoomOnFinalDoor(Then onComplete) { Direct(FrameIndex::DIRECTION_6, std::move(onComplete)); }
 
     static void Reflect(engine::Reflector<Level7CameraDirector>& r);
-
-protected:
-    /// Every named move comes through here (tests stand in for the rig by overriding it).
-    virtual void Direct(FrameIndex index, Then onComplete) { PerformCameraDirection(index, std::move(onComplete)); }
 };
 
 }  // namespace game

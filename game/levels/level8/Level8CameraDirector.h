@@ -6,14 +6,10 @@
 
 #include "game/camera/CameraDirector.h"
 
-#include <functional>
-
 namespace game {
 
 class Level8CameraDirector : public CameraDirector {
 public:
-    using Then = std::function<void()>;
-
     void ZoomOnDarkZeri(Then onComplete) { Direct(FrameIndex::DIRECTION_1, std::move(onComplete)); }
     void ZoomOutFromDarkZeri(Then onComplete) { Direct(FrameIndex::DIRECTION_2, std::move(onComplete)); }
     void ZoomOnWhiteZeri(Then onComplete) { Direct(FrameIndex::DIRECTION_3, std::move(onComplete)); }
@@ -22,10 +18,6 @@ public:
     void ZoomOnZeriEnding(Then onComplete) { Direct(FrameIndex::DIRECTION_5, std::move(onComplete)); }
 
     static void Reflect(engine::Reflector<Level8CameraDirector>& r) { ReflectController(r, "Level8StateController"); }
-
-protected:
-    /// Plays the style stored under `index` (a stand-in director records it instead).
-    virtual void Direct(FrameIndex index, Then onComplete) { PerformCameraDirection(index, std::move(onComplete)); }
 };
 
 }  // namespace game

@@ -1,12 +1,13 @@
 #include "engine/content/AssetDatabase.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/levels/level1/Level1CameraDirector.h"
 #include "game/levels/level1/LogicCat.h"
 #include "game/levels/level1/LogicCrow.h"
 #include "game/levels/level1/LogicCrowDoor.h"
 #include "game/world/IMouseClickActions.h"
 #include "game/world/ZeriGameEvent.h"
-#include "tests/game/level1/FakeLevel1Director.h"
+#include "tests/game/support/RecordingDirector.h"
 #include "tests/game/support/GameFixture.h"
 
 namespace game::test {
@@ -20,7 +21,7 @@ struct SwitchRecorder : engine::Component, ISceneSwitchActions {
 
 class Level1CharactersTest : public GameFixture {
 protected:
-    FakeLevel1Director* director = nullptr;
+    RecordingDirector<Level1CameraDirector>* director = nullptr;
     SwitchRecorder* manager = nullptr;
     ZeriGameEvent* tvCat = nullptr;
     ZeriGameEvent* tvCrow = nullptr;
@@ -32,7 +33,7 @@ protected:
 
     void SetUp() override {
         GameFixture::SetUp();
-        director = Make("Director")->AddComponent<FakeLevel1Director>();
+        director = Make("Director")->AddComponent<RecordingDirector<Level1CameraDirector>>();
         manager = Make("PuzzleManager")->AddComponent<SwitchRecorder>();
         tvCat = engine::AssetDatabase::Get().Load<ZeriGameEvent>("level1/tvCatSoundEvent");
         tvCrow = engine::AssetDatabase::Get().Load<ZeriGameEvent>("level1/tvCrowSoundEvent");

@@ -3,10 +3,11 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/Screen.h"
 #include "game/inventory/InventoryManager.h"
+#include "game/levels/level1/Level1CameraDirector.h"
 #include "game/levels/level1/Level1Intro.h"
 #include "game/levels/level1/LogicLevel1IntroSketch.h"
 #include "game/world/SceneSelectionManager.h"
-#include "tests/game/level1/FakeLevel1Director.h"
+#include "tests/game/support/RecordingDirector.h"
 #include "tests/game/support/LevelRigFixture.h"
 
 namespace game::test {
@@ -14,14 +15,14 @@ namespace {
 
 class Level1IntroTest : public LevelRigFixture {
 protected:
-    FakeLevel1Director* director = nullptr;
+    RecordingDirector<Level1CameraDirector>* director = nullptr;
     LogicLevel1IntroSketch* sketch = nullptr;
     engine::SpriteRenderer* dissolve = nullptr;
     Level1Intro* intro = nullptr;
 
     void SetUp() override {
         LevelRigFixture::SetUp();
-        director = Make("Director")->AddComponent<FakeLevel1Director>();
+        director = Make("Director")->AddComponent<RecordingDirector<Level1CameraDirector>>();
         intro = Make("Intro")->AddComponent<Level1Intro>();
         intro->enabled(false);
         auto* go = Make("Sketch");

@@ -10,6 +10,7 @@
 #include "engine/runtime/Screen.h"
 #include "game/camera/TrackTargets.h"
 #include "game/inventory/InventoryManager.h"
+#include "game/levels/level1/Level1CameraDirector.h"
 #include "game/levels/level1/GooPhaseController.h"
 #include "game/levels/level1/InkTeacupPuzzle.h"
 #include "game/levels/level1/InventoryActionsCrowDrawing.h"
@@ -24,7 +25,7 @@
 #include "game/levels/level1/LogicTeaCup.h"
 #include "game/levels/level1/PaperPuzzle.h"
 #include "game/world/SceneSelectionManager.h"
-#include "tests/game/level1/FakeLevel1Director.h"
+#include "tests/game/support/RecordingDirector.h"
 #include "tests/game/support/LevelRigFixture.h"
 
 namespace game::test {
@@ -34,12 +35,12 @@ using engine::Vec3;
 
 class Level1PuzzlesTest : public LevelRigFixture {
 protected:
-    FakeLevel1Director* director = nullptr;
+    RecordingDirector<Level1CameraDirector>* director = nullptr;
 
     void SetUp() override {
         LevelRigFixture::SetUp();
         Make("PaperSFX")->AddComponent<LogicPaperSFX>();
-        director = Make("Director")->AddComponent<FakeLevel1Director>();
+        director = Make("Director")->AddComponent<RecordingDirector<Level1CameraDirector>>();
         StepFrames(1);
     }
 

@@ -14,6 +14,7 @@
 #include "game/world/SceneSwitchPostEffect.h"
 #include "game/world/ZeriGameEvent.h"
 #include "tests/game/support/LevelRigFixture.h"
+#include "tests/game/support/RecordingDirector.h"
 
 #include <algorithm>
 #include <string>
@@ -21,22 +22,9 @@
 
 namespace game::test {
 
-class FakeLevel3Director : public Level3CameraDirector {
-public:
-    std::vector<FrameIndex> calls;
-    float moveSeconds = 1;
-    int Count(FrameIndex index) const { return static_cast<int>(std::count(calls.begin(), calls.end(), index)); }
-
-protected:
-    void Direct(FrameIndex index, Then onComplete) override {
-        calls.push_back(index);
-        WaitAndThenDo(moveSeconds, std::move(onComplete));
-    }
-};
-
 class Level3Fixture : public LevelRigFixture {
 protected:
-    FakeLevel3Director* director = nullptr;
+    RecordingDirector<Level3CameraDirector>* director = nullptr;
     ZeriGameEvent* toCat = nullptr;
     ZeriGameEvent* toCrow = nullptr;
 
@@ -44,7 +32,7 @@ protected:
 
     void SetUp() override {
         LevelRigFixture::SetUp();
-        director = Make("Director")->AddComponent<FakeLevel3Director>();
+        director = Make("Director")->AddComponent<RecordingDirector<Level3CameraDirector>>();
         toCat = engine::AssetDatabase::Get().Load<ZeriGameEvent>("data/events/sceneSwitchToCat");
         toCrow = engine::AssetDatabase::Get().Load<ZeriGameEvent>("data/events/sceneSwitchToCrow");
         ASSERT_TRUE(toCat && toCrow);

@@ -62,7 +62,7 @@ TEST_F(Level3IntroTest, TheIntroPlaysOnceHoweverOftenTheFadingSketchIsClicked) {
         LeftClick(*sketch.go);
         StepSeconds(1);
     }
-    EXPECT_EQ(director->calls, std::vector<FrameIndex>{FrameIndex::DIRECTION_1});
+    EXPECT_EQ(director->moves, std::vector<FrameIndex>{FrameIndex::DIRECTION_1});
     EXPECT_TRUE(ssm->PlayerInteractionAllowed());
     EXPECT_TRUE(sketch.go->activeSelf());
     StepSeconds(Level3IntroSketch::kFadeSeconds - 3);

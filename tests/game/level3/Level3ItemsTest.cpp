@@ -81,7 +81,7 @@ TEST_F(Level3ItemsTest, TheCrowWorldKeyVanishesIntoItsLockTheDoorOpensASecondLat
         if (carried) RightClick(*carried);
         StepSeconds(1.1f);
     }
-    EXPECT_TRUE(director->calls.empty());
+    EXPECT_TRUE(director->moves.empty());
 
     LeftClick(*key);
     EXPECT_EQ(key->GetComponent<engine::SpriteRenderer>()->sortingLayerName(), "inventory");
@@ -94,7 +94,7 @@ TEST_F(Level3ItemsTest, TheCrowWorldKeyVanishesIntoItsLockTheDoorOpensASecondLat
     StepSeconds(0.2f);
     EXPECT_FALSE(lock->LockCollider->enabled()) << "the door opens when the key has reached the lock";
     EXPECT_FALSE(door->DoorCollider->enabled());
-    EXPECT_EQ(director->calls, std::vector<FrameIndex>{FrameIndex::DIRECTION_4});
+    EXPECT_EQ(director->moves, std::vector<FrameIndex>{FrameIndex::DIRECTION_4});
 
     const float catAfter = cat->CatAnimator->ClipLength(0) + Level3LogicCrowWorldDoor::kCatAfterAppearanceSeconds;
     StepSeconds(catAfter - 0.2f);
@@ -137,7 +137,7 @@ TEST_F(Level3ItemsTest, TheCatWorldKeysPetalsGoWithEveryLeftClickAndTheCrowFollo
     RightClick(*other);
     StepSeconds(1.1f);
     LeftClick(*door);
-    EXPECT_TRUE(director->calls.empty()) << "the door ignores empty hands";
+    EXPECT_TRUE(director->moves.empty()) << "the door ignores empty hands";
 
     LeftClick(*key);
     StepSeconds(1.1f);
@@ -151,7 +151,7 @@ TEST_F(Level3ItemsTest, TheCatWorldKeysPetalsGoWithEveryLeftClickAndTheCrowFollo
     EXPECT_EQ(door->DoorAnimator->stateName(), "Closed");
     StepSeconds(0.15f);
     EXPECT_EQ(door->DoorAnimator->stateName(), "Opening");
-    EXPECT_EQ(director->calls, std::vector<FrameIndex>{FrameIndex::DIRECTION_10});
+    EXPECT_EQ(director->moves, std::vector<FrameIndex>{FrameIndex::DIRECTION_10});
     director->moveSeconds = 30;  // the crow comes at 11 s whatever the camera does
     StepSeconds(Level3LogicCatWorldKeyPlaceHolder::kCrowSeconds - 0.2f);
     EXPECT_FALSE(crowObj->activeSelf());

@@ -51,7 +51,7 @@ protected:
 TEST_F(Level3PuzzlesTest, EitherRibbonSetFixedFirstTheKeyIsShownOnceAtTheLastNeededClick) {
     for (bool upperFirst : {true, false}) {
         SCOPED_TRACE(upperFirst ? "upper first" : "lower first");
-        director->calls.clear();
+        director->moves.clear();
         Ribbons r = MakeRibbons();
         engine::GameObject* first = upperFirst ? &r.upper->gameObject() : &r.lower->gameObject();
         engine::GameObject* second = upperFirst ? &r.lower->gameObject() : &r.upper->gameObject();
@@ -63,13 +63,13 @@ TEST_F(Level3PuzzlesTest, EitherRibbonSetFixedFirstTheKeyIsShownOnceAtTheLastNee
             EXPECT_EQ(a->stateName(), std::string(upperFirst ? "Upper" : "Lower") + std::to_string(i)) << "one drawn state on per click";
         }
         EXPECT_FALSE(first->GetComponent<engine::Collider2D>()->enabled()) << "a fixed set takes no more clicks";
-        EXPECT_TRUE(director->calls.empty()) << "the set fixed first only records its flag";
+        EXPECT_TRUE(director->moves.empty()) << "the set fixed first only records its flag";
         for (int i = 1; i < secondClicks; ++i) LeftClick(*second);
-        EXPECT_TRUE(director->calls.empty());
+        EXPECT_TRUE(director->moves.empty());
         LeftClick(*second);
-        EXPECT_EQ(director->calls, std::vector<FrameIndex>{FrameIndex::DIRECTION_2});
+        EXPECT_EQ(director->moves, std::vector<FrameIndex>{FrameIndex::DIRECTION_2});
         StepSeconds(director->moveSeconds + 0.05f);
-        EXPECT_EQ(director->calls, (std::vector<FrameIndex>{FrameIndex::DIRECTION_2, FrameIndex::DIRECTION_3}));
+        EXPECT_EQ(director->moves, (std::vector<FrameIndex>{FrameIndex::DIRECTION_2, FrameIndex::DIRECTION_3}));
         EXPECT_FALSE(r.key->enabled());
         StepSeconds(director->moveSeconds + 0.05f);
         EXPECT_TRUE(r.key->enabled()) << "the key can be taken when the camera is back";
@@ -121,7 +121,7 @@ TEST_F(Level3PuzzlesTest, TheFlowerOpenedSeventhDecidesWhereTheKeyLiesAndTheMoth
         for (auto* f : flowers) engine->world().Destroy(&f->gameObject());
         for (auto* go : {puzzleObj, camera, key, &mom->gameObject()}) engine->world().Destroy(go);
         StepSeconds(2 * director->moveSeconds + 0.1f);
-        director->calls.clear();
+        director->moves.clear();
     }
 }
 
@@ -202,8 +202,8 @@ TEST_F(Level3PinsTest, WithTheWheelUpThePinwheelsAreSolvedByLeftDownAndRightInAn
         for (auto* pin : pins) EXPECT_FALSE(pin->gameObject().GetComponent<engine::Collider2D>()->enabled());
         EXPECT_FALSE(pins[2]->RotationIsAllowed) << "the pinwheel that completed the solution stays locked";
         StepSeconds(2 * director->moveSeconds + 0.1f);
-        EXPECT_EQ(director->calls, (std::vector<FrameIndex>{FrameIndex::DIRECTION_6, FrameIndex::DIRECTION_7}));
-        director->calls.clear();
+        EXPECT_EQ(director->moves, (std::vector<FrameIndex>{FrameIndex::DIRECTION_6, FrameIndex::DIRECTION_7}));
+        director->moves.clear();
         engine->world().Destroy(&puzzle->gameObject());
         for (auto* pin : pins) engine->world().Destroy(&pin->gameObject());
         engine->world().Destroy(&spin->gameObject());
@@ -223,7 +223,7 @@ TEST_F(Level3PinsTest, ASecondPinwheelStillTurningWhenTheSolutionCompletesStages
     StepSeconds(0.5f);  // the second pinwheel's turn ends: its check finds the puzzle solved
     EXPECT_FALSE(pins[1]->RotationIsAllowed);
     StepSeconds(3 * director->moveSeconds);
-    EXPECT_EQ(director->calls, (std::vector<FrameIndex>{FrameIndex::DIRECTION_6, FrameIndex::DIRECTION_7}))
+    EXPECT_EQ(director->moves, (std::vector<FrameIndex>{FrameIndex::DIRECTION_6, FrameIndex::DIRECTION_7}))
         << "one pair of camera moves, one end";
 }
 

@@ -216,7 +216,7 @@ TEST_F(Level3RoomTest, TheTapeGoesIntoThePoweredStereoWhateverItsLidAndStaysCarr
     EXPECT_EQ(stereo->StereoAnimator->stateName(), "Playing");
     EXPECT_TRUE(stereo->StereoParticles->activeSelf());
     EXPECT_FALSE(stereo->StereoCollider->enabled());
-    EXPECT_EQ(director->calls, std::vector<FrameIndex>{FrameIndex::DIRECTION_12}) << "the outro starts";
+    EXPECT_EQ(director->moves, std::vector<FrameIndex>{FrameIndex::DIRECTION_12}) << "the outro starts";
 }
 
 TEST_F(Level3RoomTest, ThePoweredStereoWithoutTheTapeOpensAndShutsWithItsSound) {

@@ -10,6 +10,7 @@
 #include "game/levels/level4/Level4CameraDirector.h"
 #include "game/levels/level4/Level4SFXFunctions.h"
 #include "tests/game/support/LevelRigFixture.h"
+#include "tests/game/support/RecordingDirector.h"
 
 #include <algorithm>
 #include <string>
@@ -17,22 +18,9 @@
 
 namespace game::test {
 
-class FakeLevel4Director : public Level4CameraDirector {
-public:
-    std::vector<FrameIndex> moves;
-    float moveSeconds = 1;
-    int Count(FrameIndex f) const { return static_cast<int>(std::count(moves.begin(), moves.end(), f)); }
-
-protected:
-    void Perform(FrameIndex index, Done onComplete) override {
-        moves.push_back(index);
-        WaitAndThenDo(moveSeconds, std::move(onComplete));
-    }
-};
-
 class Level4Fixture : public LevelRigFixture {
 protected:
-    FakeLevel4Director* director = nullptr;
+    RecordingDirector<Level4CameraDirector>* director = nullptr;
     Level4SFXFunctions* sfx = nullptr;
 
     void SetUp() override {
@@ -40,7 +28,7 @@ protected:
         engine::RegisterAudioTypes();
         engine::InstallAudioSystem(*engine, /*silent=*/true);
         ASSERT_TRUE(engine::Audio::LoadBank("Level4"));
-        director = Make("Director")->AddComponent<FakeLevel4Director>();
+        director = Make("Director")->AddComponent<RecordingDirector<Level4CameraDirector>>();
         auto* holder = Make("SFX");
         sfx = holder->AddComponent<Level4SFXFunctions>();
         auto emitter = [&](const char* name, const char* event) {

@@ -11,6 +11,7 @@
 #include "game/levels/level5/Level5CameraDirector.h"
 #include "game/levels/level5/Level5SFXFunctions.h"
 #include "tests/game/support/LevelRigFixture.h"
+#include "tests/game/support/RecordingDirector.h"
 
 #include <algorithm>
 #include <string>
@@ -18,22 +19,9 @@
 
 namespace game::test {
 
-class FakeLevel5Director : public Level5CameraDirector {
-public:
-    std::vector<FrameIndex> moves;
-    float moveSeconds = 1;
-    int Count(FrameIndex f) const { return static_cast<int>(std::count(moves.begin(), moves.end(), f)); }
-
-protected:
-    void Perform(FrameIndex index, Done onComplete) override {
-        moves.push_back(index);
-        WaitAndThenDo(moveSeconds, std::move(onComplete));
-    }
-};
-
 class Level5Fixture : public LevelRigFixture {
 protected:
-    FakeLevel5Director* director = nullptr;
+    RecordingDirector<Level5CameraDirector>* director = nullptr;
     Level5SFXFunctions* sfx = nullptr;
 
     void SetUp() override {
@@ -41,7 +29,7 @@ protected:
         engine::RegisterAudioTypes();
         engine::InstallAudioSystem(*engine, /*silent=*/true);
         ASSERT_TRUE(engine::Audio::LoadBank("Level5"));
-        director = Make("Director")->AddComponent<FakeLevel5Director>();
+        director = Make("Director")->AddComponent<RecordingDirector<Level5CameraDirector>>();
         auto* holder = Make("SFX");
         sfx = holder->AddComponent<Level5SFXFunctions>();
         for (auto [field, event] : std::vector<std::pair<Level5SFXFunctions::Emitter, const char*>>{

@@ -126,7 +126,7 @@ TEST_F(Level7Balloons, EachPencilLetsGoOfItsOwnBalloonWhateverTheOrder) {
     EXPECT_NEAR(balloons[1]->transform().position().y, 0, 0.01f) << "the other balloon is still held";
     EXPECT_EQ(StateOf(monster->BalloonAnimator[1].Get()), "BalloonIdle");
     EXPECT_EQ(puzzle->NumberOfColorsAppliedOnMonster, 2);
-    EXPECT_TRUE(director->calls.empty());
+    EXPECT_TRUE(director->moves.empty());
 }
 
 TEST_F(Level7Balloons, ThePencilShowsInTheCatWorldWhileCarriedAndIsParkedAgainWhenPutBack) {
@@ -160,7 +160,7 @@ TEST_F(Level7Balloons, TheThirdPencilSavesAtOnceAndTheEndingOpensTheDoorsInTheCr
     EXPECT_EQ(GameSettings::Instance()->lastSolvedLevelName, scene) << "saved as the ending begins";
     EXPECT_NE(engine::Files::ReadText(GameSettings::SavedSettingsPath()).text.value_or("").find("\"lastSolvedLevelName\": \"" + scene + "\""),
               std::string::npos);
-    ASSERT_EQ(director->calls, std::vector<FrameIndex>{FrameIndex::DIRECTION_6});
+    ASSERT_EQ(director->moves, std::vector<FrameIndex>{FrameIndex::DIRECTION_6});
     StepSeconds(1.05f);
     EXPECT_TRUE(catMonster->GetComponent<engine::AnimatorComponent>()->enabled());
     EXPECT_TRUE(Playing(sfx->MonsterDisappear));
@@ -192,7 +192,7 @@ TEST_F(Level7Balloons, TheThirdPencilSavesAtOnceAndTheEndingOpensTheDoorsInTheCr
     EXPECT_EQ(ended, 0);
     StepSeconds(3);
     EXPECT_EQ(ended, 1);
-    EXPECT_EQ(director->calls.size(), 1u) << "control never comes back";
+    EXPECT_EQ(director->moves.size(), 1u) << "control never comes back";
 }
 
 }  // namespace

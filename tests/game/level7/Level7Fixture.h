@@ -18,6 +18,7 @@
 #include "game/world/SceneSwitchPostEffect.h"
 #include "game/world/ZeriGameEvent.h"
 #include "tests/game/support/LevelRigFixture.h"
+#include "tests/game/support/RecordingDirector.h"
 
 #include <algorithm>
 #include <string>
@@ -25,22 +26,9 @@
 
 namespace game::test {
 
-class FakeLevel7Director : public Level7CameraDirector {
-public:
-    std::vector<FrameIndex> calls;
-    float moveSeconds = 1;
-    int Count(FrameIndex index) const { return static_cast<int>(std::count(calls.begin(), calls.end(), index)); }
-
-protected:
-    void Direct(FrameIndex index, Then onComplete) override {
-        calls.push_back(index);
-        WaitAndThenDo(moveSeconds, std::move(onComplete));
-    }
-};
-
 class Level7Fixture : public LevelRigFixture {
 protected:
-    FakeLevel7Director* director = nullptr;
+    RecordingDirector<Level7CameraDirector>* director = nullptr;
     Level7SFXFunctions* sfx = nullptr;
 
     LevelRigDef RigDef() const override { return {.cameraPan = true}; }
@@ -50,7 +38,7 @@ protected:
         engine::RegisterAudioTypes();
         engine::InstallAudioSystem(*engine, /*silent=*/true);
         ASSERT_TRUE(engine::Audio::LoadBank("Level7"));
-        director = Make("Director")->AddComponent<FakeLevel7Director>();
+        director = Make("Director")->AddComponent<RecordingDirector<Level7CameraDirector>>();
         auto* holder = Make("SFX");
         sfx = holder->AddComponent<Level7SFXFunctions>();
         for (auto [field, event] : {std::pair{&Level7SFXFunctions::GlassDraw, "GlassDraw"}, {&Level7SFXFunctions::MonsterAppear, "MonsterAppear"},

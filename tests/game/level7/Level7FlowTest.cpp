@@ -41,11 +41,11 @@ TEST_F(Level7Flow, TheSketchDissolvesFullyBeforeTheZoomOutAndTheLightsComeOnWith
     EXPECT_FALSE(ssm->PlayerInteractionAllowed());
     EXPECT_FLOAT_EQ(sketch->material()->GetFloat("_GrayScale"), 30);
     StepSeconds(9.9f);
-    EXPECT_TRUE(director->calls.empty()) << "the zoom-out waits for the end of the fade, not a fixed time";
+    EXPECT_TRUE(director->moves.empty()) << "the zoom-out waits for the end of the fade, not a fixed time";
     EXPECT_TRUE(go->activeSelf());
     StepSeconds(0.2f);
     EXPECT_FALSE(go->activeSelf());
-    ASSERT_EQ(director->calls, std::vector<FrameIndex>{FrameIndex::DIRECTION_1});
+    ASSERT_EQ(director->moves, std::vector<FrameIndex>{FrameIndex::DIRECTION_1});
     EXPECT_FALSE(lights->activeSelf());
     StepSeconds(1.1f);
     EXPECT_TRUE(lights->activeSelf());

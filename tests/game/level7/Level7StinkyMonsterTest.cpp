@@ -158,7 +158,7 @@ TEST_F(Level7Stinky, ARequiredColourTintsTheGlowAndTakesOnlyItsOwnPencil) {
     EXPECT_NEAR(glow->glowColor().r, kColours[1].hue.r, 0.02f);
     EXPECT_NEAR(glow->glowColor().g, kColours[1].hue.g, 0.02f);
     EXPECT_FALSE(balloonMonster->enabled());
-    EXPECT_TRUE(director->calls.empty());
+    EXPECT_TRUE(director->moves.empty());
 }
 
 TEST_F(Level7Stinky, TheThirdColourEndsInTheCrowWorldEvenWhenThePlayerSwitchedMeanwhile) {
@@ -168,7 +168,7 @@ TEST_F(Level7Stinky, TheThirdColourEndsInTheCrowWorldEvenWhenThePlayerSwitchedMe
         StepFrames(1);
     }
     EXPECT_TRUE(balloonMonster->enabled()) << "the balloon monster answers from now on";
-    ASSERT_EQ(director->calls, std::vector<FrameIndex>{FrameIndex::DIRECTION_4});
+    ASSERT_EQ(director->moves, std::vector<FrameIndex>{FrameIndex::DIRECTION_4});
     LeftClick(*pencils[0]);
     EXPECT_FALSE(inv->inventoryIsFull) << "three colours: the pencils hand out no more";
     EXPECT_TRUE(Logged("PencilGreen, Object clicked, name: "));
@@ -204,9 +204,9 @@ TEST_F(Level7Stinky, TheThirdColourEndsInTheCrowWorldEvenWhenThePlayerSwitchedMe
     EXPECT_TRUE(crowPencils->activeSelf()) << "12 s after";
     EXPECT_TRUE(crowStinky->GetComponent<engine::AnimatorComponent>()->enabled());
     EXPECT_TRUE(Playing(sfx->MonsterDisappear));
-    EXPECT_EQ(director->calls.size(), 1u);
+    EXPECT_EQ(director->moves.size(), 1u);
     StepSeconds(1.6f + 2.05f);
-    EXPECT_EQ(director->calls, (std::vector<FrameIndex>{FrameIndex::DIRECTION_4, FrameIndex::DIRECTION_5}));
+    EXPECT_EQ(director->moves, (std::vector<FrameIndex>{FrameIndex::DIRECTION_4, FrameIndex::DIRECTION_5}));
     StepSeconds(1.1f);
     EXPECT_TRUE(ssm->PlayerInteractionAllowed());
     EXPECT_TRUE(ssm->crowSceneActive);

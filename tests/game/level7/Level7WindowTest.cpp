@@ -129,7 +129,7 @@ TEST_F(Level7Window, TheFogAnswersTheDrawingAloneAndThenTheGardenSleepsAndZeriSt
     StepSeconds(2.05f);
     EXPECT_TRUE(Level7FogyWindowDrawingPuzzle::FogyWindowPuzzleIsSolved);
     EXPECT_TRUE(TriggerSet(eyes, "Sleep") || StateOf(eyes) == "FallingAsleep");
-    ASSERT_EQ(director->calls, std::vector<FrameIndex>{FrameIndex::DIRECTION_2}) << "the zoom starts with the fade";
+    ASSERT_EQ(director->moves, std::vector<FrameIndex>{FrameIndex::DIRECTION_2}) << "the zoom starts with the fade";
     StepSeconds(1.5f);
     EXPECT_NEAR(sitting->color().a, 0.5f, 0.05f);
     EXPECT_TRUE(sitting->enabled());
@@ -147,7 +147,7 @@ TEST_F(Level7Window, TheFogAnswersTheDrawingAloneAndThenTheGardenSleepsAndZeriSt
     EXPECT_TRUE(Playing(sfx->MonsterAppear));
     StepSeconds(3);
     for (auto* s : standing) EXPECT_NEAR(s->color().a, 1, 0.02f);
-    EXPECT_EQ(director->calls, (std::vector<FrameIndex>{FrameIndex::DIRECTION_2, FrameIndex::DIRECTION_3}));
+    EXPECT_EQ(director->moves, (std::vector<FrameIndex>{FrameIndex::DIRECTION_2, FrameIndex::DIRECTION_3}));
     EXPECT_TRUE(ssm->PlayerInteractionAllowed()) << "the zoom-out gives control back";
 
     LeftClick(*window);

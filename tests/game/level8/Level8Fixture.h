@@ -18,6 +18,7 @@
 #include "game/levels/level8/Level8PencilsPuzzle.h"
 #include "game/levels/level8/Level8SFXFunctions.h"
 #include "tests/game/support/LevelRigFixture.h"
+#include "tests/game/support/RecordingDirector.h"
 
 #include <algorithm>
 #include <string>
@@ -25,22 +26,9 @@
 
 namespace game::test {
 
-class FakeLevel8Director : public Level8CameraDirector {
-public:
-    std::vector<FrameIndex> calls;
-    float moveSeconds = 1;
-    int Count(FrameIndex index) const { return static_cast<int>(std::count(calls.begin(), calls.end(), index)); }
-
-protected:
-    void Direct(FrameIndex index, Then onComplete) override {
-        calls.push_back(index);
-        WaitAndThenDo(moveSeconds, std::move(onComplete));
-    }
-};
-
 class Level8Fixture : public LevelRigFixture {
 protected:
-    FakeLevel8Director* director = nullptr;
+    RecordingDirector<Level8CameraDirector>* director = nullptr;
     Level8SFXFunctions* sfx = nullptr;
 
     LevelRigDef RigDef() const override { return {.cameraPan = true}; }
@@ -57,7 +45,7 @@ protected:
         engine::RegisterAudioTypes();
         engine::InstallAudioSystem(*engine, /*silent=*/true);
         ASSERT_TRUE(engine::Audio::LoadBank("Level8"));
-        director = Make("Director")->AddComponent<FakeLevel8Director>();
+        director = Make("Director")->AddComponent<RecordingDirector<Level8CameraDirector>>();
         auto* holder = Make("SFX");
         sfx = holder->AddComponent<Level8SFXFunctions>();
         auto emitter = [&](const char* name) {

@@ -117,9 +117,9 @@ TEST_F(Level8Flow, TheOutroMergesTheHalvesReleasesZeriAndEndsTheLevel) {
     EXPECT_NEAR(merged->color().a, 0, 1e-4);
     EXPECT_NEAR(released->color().a, 1, 1e-4);
     EXPECT_GT(endingBlack->color().a, 0);
-    EXPECT_TRUE(director->calls.empty()) << "the black closes in before the camera moves";
+    EXPECT_TRUE(director->moves.empty()) << "the black closes in before the camera moves";
     StepSeconds(1);
-    ASSERT_EQ(director->calls, std::vector<FrameIndex>{FrameIndex::DIRECTION_5});
+    ASSERT_EQ(director->moves, std::vector<FrameIndex>{FrameIndex::DIRECTION_5});
     EXPECT_NEAR(endingBlack->color().a, 1, 1e-4);
 
     StepSeconds(2.8f);  // the move's second, then almost 2 s

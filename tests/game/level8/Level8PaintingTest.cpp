@@ -164,7 +164,7 @@ TEST_F(Level8Painting, TheCarCountsAtItsClickAndTheCarriedPartsWhenTheyArrive) {
         EXPECT_NEAR(s, 1, 1e-4) << "scale 1 on all axes, whatever it lay at";
     EXPECT_EQ(fragment1->GetComponent<engine::SpriteRenderer>()->sortingLayerName(), "playground");
     EXPECT_FALSE(fragment1->GetComponent<engine::Collider2D>()->enabled()) << "placed, it takes no clicks";
-    EXPECT_TRUE(director->calls.empty());
+    EXPECT_TRUE(director->moves.empty());
 }
 
 TEST_F(Level8Painting, TheThirdPartShowsTheWhiteHalfAndTheMother) {
@@ -175,7 +175,7 @@ TEST_F(Level8Painting, TheThirdPartShowsTheWhiteHalfAndTheMother) {
         LeftClick(*mom);
         StepSeconds(1.1f);
     }
-    ASSERT_EQ(director->calls, std::vector<FrameIndex>{FrameIndex::DIRECTION_3});
+    ASSERT_EQ(director->moves, std::vector<FrameIndex>{FrameIndex::DIRECTION_3});
     EXPECT_FALSE(crow->gameObject().GetComponent<engine::Collider2D>()->enabled()) << "the crow waits for the mother";
     StepSeconds(0.95f);
     EXPECT_TRUE(white->activeSelf());

@@ -106,7 +106,7 @@ TEST_F(Level8Kites, TheLightGrowsWithEachKiteAndTheThirdUsesTheBrushUp) {
     EXPECT_FALSE(light->activeSelf()) << "the light fades in 1 s, then goes";
     StepSeconds(1);
     EXPECT_NEAR(part1->color().a, 1, 1e-4);
-    EXPECT_TRUE(director->calls.empty()) << "no dark half before the pencils";
+    EXPECT_TRUE(director->moves.empty()) << "no dark half before the pencils";
 }
 
 TEST_F(Level8Kites, AKiteEnabledAfterOthersWereLitKeepsTheirCount) {
@@ -244,7 +244,7 @@ class Level8DarkHalf : public Level8Fixture {};
 TEST_F(Level8DarkHalf, TheDarkHalfShowsWhenTheSecondOfKitesAndPencilsIsSolved) {
     for (bool kitesFirst : {true, false}) {
         SCOPED_TRACE(kitesFirst ? "kites, then pencils" : "pencils, then kites");
-        director->calls.clear();
+        director->moves.clear();
         auto* crow = Sprite("Crow");
         auto* crowAnimator = Animate(&crow->gameObject(), "Crow", /*enabled=*/false);
         auto* dark = Object("DarkZeri", nullptr, false);
@@ -258,10 +258,10 @@ TEST_F(Level8DarkHalf, TheDarkHalfShowsWhenTheSecondOfKitesAndPencilsIsSolved) {
 
         (kitesFirst ? Level8KitesPuzzle::KitesPuzzleSolved : Level8PencilsPuzzle::PencilsPuzzleSolved) = true;
         conclusion->CheckCrowConclusion();
-        EXPECT_TRUE(director->calls.empty());
+        EXPECT_TRUE(director->moves.empty());
         (kitesFirst ? Level8PencilsPuzzle::PencilsPuzzleSolved : Level8KitesPuzzle::KitesPuzzleSolved) = true;
         conclusion->CheckCrowConclusion();
-        ASSERT_EQ(director->calls, std::vector<FrameIndex>{FrameIndex::DIRECTION_1});
+        ASSERT_EQ(director->moves, std::vector<FrameIndex>{FrameIndex::DIRECTION_1});
         EXPECT_FALSE(crowAnimator->enabled());
         StepSeconds(1.05f);
         EXPECT_TRUE(crowAnimator->enabled()) << "the crow animates when the camera is on the dark half";
