@@ -509,6 +509,9 @@ bool PlayScriptRunner::Set(ScriptCall& call) {
 
 bool PlayScriptRunner::LoadScene(ScriptCall& call) {
     if (!call.Need(1)) return false;
+    // What a script expects after loading a scene is that scene's: a line the scene before it
+    // logged (its own sketch clicked, say) must neither pass an expect-log nor fail an expect-no-log.
+    expectMark_ = waitMark_ = Log::LastSeq();
     engine_.scenes().LoadScene(call.args[1]);
     StepFrames(1);
     if (engine_.scenes().activeSceneName() != call.args[1]) return call.Fail("scene " + call.args[1] + " did not load");

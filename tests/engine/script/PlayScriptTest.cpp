@@ -143,7 +143,12 @@ TEST_F(PlayScriptTest, ExpectationsReadTheLogInOrder) {
     // logged before the previous match does not count.
     EXPECT_EQ(Run("wait 0.6\nexpect-log \"Probe door reached\"\nexpect-log \"Probe handle reached\""), 0) << LastError();
     EXPECT_EQ(Run("expect-log \"Probe handle reached\"\nexpect-log \"Probe door reached\""), 1);
-    EXPECT_NE(LastError().find(":2:"), std::string::npos) << LastError();
+    EXPECT_NE(LastError().find(":2:"), std::string::npos) << LastError();    // Nor does a line logged before a scene was loaded over it, however long ago the previous match was.
+    Log::ClearRecord();
+    EXPECT_EQ(Run("wait 0.6\nload-scene Room\nexpect-no-log \"Probe door reached\"\nwait 0.6\nexpect-log \"Probe door reached\""), 0)
+        << LastError();
+    EXPECT_EQ(Run("wait 0.6\nload-scene Room\nexpect-log \"Probe door reached\""), 1);
+    EXPECT_NE(LastError().find(":3:"), std::string::npos) << LastError();
 }
 
 TEST_F(PlayScriptTest, IncludedLinesPlayInPlaceAndFailUnderTheirOwnFile) {
