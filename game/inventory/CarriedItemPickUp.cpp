@@ -13,14 +13,18 @@ InventoryManager* InventoryOr(const engine::Ref<InventoryManager>& inventory) {
 }
 }  // namespace
 
-void CarriedItemPickUp::OnMouseClickObject(engine::RaycastHit2D hit) {
-    CarriedItemProtocol::PickUp(gameObject(), hit, InventoryOr(Inventory), GetComponent<IInventoryActions>(),
-                                [this] { PlayPickUpSound(); });
+void CarriedItemPickUp::OnMouseClickObject(engine::RaycastHit2D hit) { (void)PickUp(hit); }
+
+void CarriedItemPickUp::OnMouseRightClickObject(engine::RaycastHit2D hit) { (void)PutBack(hit); }
+
+bool CarriedItemPickUp::PickUp(engine::RaycastHit2D hit) {
+    return CarriedItemProtocol::PickUp(gameObject(), hit, InventoryOr(Inventory), GetComponent<IInventoryActions>(),
+                                       [this] { PlayPickUpSound(); });
 }
 
-void CarriedItemPickUp::OnMouseRightClickObject(engine::RaycastHit2D hit) {
-    CarriedItemProtocol::PutBack(gameObject(), hit, InventoryOr(Inventory), GetComponent<IInventoryActions>(),
-                                 [this] { PlayDropSound(); }, DropCompletion());
+bool CarriedItemPickUp::PutBack(engine::RaycastHit2D hit) {
+    return CarriedItemProtocol::PutBack(gameObject(), hit, InventoryOr(Inventory), GetComponent<IInventoryActions>(),
+                                        [this] { PlayDropSound(); }, DropCompletion());
 }
 
 void CarriedItemPickUp::Reflect(engine::Reflector<CarriedItemPickUp>& r) { r.Field("Inventory", &CarriedItemPickUp::Inventory); }

@@ -2,7 +2,7 @@
 // The click handler of a carried item: a left click picks it up, a right click while it is
 // carried puts it back home (CarriedItemProtocol: logged, and only when the inventory acted is
 // the sound played and the item's IInventoryActions called). Levels derive to give the sounds
-// or to do more around the clicks; as it stands it is the silent handler of a plain item.
+// or to do more around the clicks (PickUp and PutBack say whether they acted); as it stands it is the silent handler of a plain item.
 // Authored: Inventory (optional: the scene's inventory is found when it is left out).
 
 #include "engine/physics/Physics2D.h"
@@ -25,6 +25,11 @@ public:
     static void Reflect(engine::Reflector<CarriedItemPickUp>& r);
 
 protected:
+    /// What a left click does: the item into the inventory, with its sound; whether the inventory took it.
+    bool PickUp(engine::RaycastHit2D hit);
+    /// What a right click does: the carried item back home, with its sound, DropCompletion once
+    /// it is there; whether the inventory let it go.
+    bool PutBack(engine::RaycastHit2D hit);
     /// The pick-up sound, once the inventory has taken the item; none by default.
     virtual void PlayPickUpSound() {}
     /// The drop sound, once the inventory has let the item go; none by default.

@@ -11,11 +11,13 @@ namespace game {
 class Level8LogicLightBrush : public CarriedItemPickUp {
 public:
     void OnMouseClickObject(engine::RaycastHit2D hit) override;
-    void OnMouseRightClickObject(engine::RaycastHit2D hit) override;
 
     engine::Ref<engine::AnimatorComponent> HandAnimator;
 
     static void Reflect(engine::Reflector<Level8LogicLightBrush>& r);
+
+protected:
+    std::function<void()> DropCompletion() override;
 };
 
 }  // namespace game
