@@ -36,6 +36,17 @@ engine::Tween IntroSketch::Dissolve(float seconds) {
     return first;
 }
 
+void IntroSketch::DissolveAway(float seconds, std::function<void()> then) {
+    auto gone = Staging::Guarded(this, [this, then = std::move(then)] {
+        gameObject().SetActive(false);
+        if (then) then();
+    });
+    if (auto fade = Dissolve(seconds))
+        fade.OnComplete(std::move(gone));
+    else
+        WaitAndThenDo(seconds, std::move(gone));
+}
+
 void IntroSketch::Reflect(engine::Reflector<IntroSketch>& r) {
     r.Field("SketchSprites", &IntroSketch::SketchSprites).Field("clicked", &IntroSketch::clicked);
 }

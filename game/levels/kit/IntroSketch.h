@@ -3,7 +3,7 @@
 // and 7): 5 s after it starts the pointer and the clicks come back, and a click on it closes the
 // gate and hands over to the level (StartIntro). It answers one click only: its colliders go, so
 // that later clicks reach the room beneath it while it fades, and the intro never plays twice.
-// Dissolve() is the fade the levels share. Authored: SketchSprites (0: the sketch, its material
+// Dissolve() is the fade the levels share, DissolveAway() the same ending in the sketch's going. Authored: SketchSprites (0: the sketch, its material
 // with "_GrayScale" and "_Threshold"; the others: overlays faded by their alpha).
 
 #include "engine/render/SpriteRenderer.h"
@@ -11,6 +11,7 @@
 #include "game/world/ExtendedBehavior.h"
 #include "game/world/IMouseClickActions.h"
 
+#include <functional>
 #include <vector>
 
 namespace game {
@@ -36,6 +37,9 @@ protected:
     /// overlay fades out (alpha 1 to 0), all over `seconds` with back ease-out. Returns the first
     /// overlay's fade, whose end is the sketch's (an invalid tween without an overlay).
     engine::Tween Dissolve(float seconds);
+    /// Dissolve(seconds), then the sketch's object goes and `then` runs: when the first overlay's
+    /// fade ends, or `seconds` later without an overlay (the level starts either way).
+    void DissolveAway(float seconds, std::function<void()> then = {});
     engine::SpriteRenderer* Sprite(std::size_t i) const { return i < SketchSprites.size() ? SketchSprites[i].Get() : nullptr; }
 };
 

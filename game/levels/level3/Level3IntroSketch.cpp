@@ -6,11 +6,7 @@ namespace game {
 
 void Level3IntroSketch::StartIntro() {
     if (auto* director = Level3CameraDirectorInstance.Get()) director->ZoomOutFromIntroToFullScreen(&Staging::EndDirection);
-    engine::Ref<engine::GameObject> self(&gameObject());
-    if (auto fade = Dissolve(kFadeSeconds))
-        fade.OnComplete([self] {
-            if (auto* go = self.Get()) go->SetActive(false);
-        });
+    DissolveAway(kFadeSeconds);
 }
 
 void Level3IntroSketch::Reflect(engine::Reflector<Level3IntroSketch>& r) {

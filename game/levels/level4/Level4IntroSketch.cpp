@@ -6,11 +6,7 @@ namespace game {
 
 void Level4IntroSketch::StartIntro() {
     if (auto* director = cameraDirector.Get()) director->IntroZoomOut([] { Staging::EndDirection(); });
-    engine::Ref<Level4IntroSketch> self(this);
-    if (auto fade = Dissolve(kDissolveSeconds))
-        fade.OnComplete([self] {
-            if (auto* s = self.Get()) s->gameObject().SetActive(false);
-        });
+    DissolveAway(kDissolveSeconds);
     // The sketch is gone half-way through its dissolve, its overlay fading on.
     WaitAndThenDo(kAnswerDelay, [this] {
         if (auto* sketch = Sprite(0)) sketch->gameObject().SetActive(false);

@@ -5,17 +5,9 @@
 namespace game {
 
 void Level7IntroSketch::StartIntro() {
-    engine::Ref<Level7IntroSketch> self(this);
-    auto dissolved = [self] {
-        auto* s = self.Get();
-        if (!s) return;
-        s->gameObject().SetActive(false);
-        if (auto* intro = s->Level7IntroInstance.Get()) intro->ZoomOutFromZeriAndLightUpTrain();
-    };
-    if (auto fade = Dissolve(kDissolveSeconds))
-        fade.OnComplete(dissolved);
-    else
-        WaitAndThenDo(kDissolveSeconds, dissolved);
+    DissolveAway(kDissolveSeconds, [this] {
+        if (auto* intro = Level7IntroInstance.Get()) intro->ZoomOutFromZeriAndLightUpTrain();
+    });
 }
 
 void Level7IntroSketch::Reflect(engine::Reflector<Level7IntroSketch>& r) {

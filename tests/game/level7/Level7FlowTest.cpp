@@ -52,6 +52,22 @@ TEST_F(Level7Flow, TheSketchDissolvesFullyBeforeTheZoomOutAndTheLightsComeOnWith
     EXPECT_TRUE(ssm->PlayerInteractionAllowed());
 }
 
+TEST_F(Level7Flow, ASketchAuthoredWithoutItsOverlayStillGoesAndStartsTheLevel) {
+    auto* intro = Make("Intro")->AddComponent<Level7Intro>();
+    intro->Level7CameraDirectorInstance = director;
+    auto* go = MakeOff("IntroSketch");
+    go->AddComponent<engine::BoxCollider2D>()->size({19.2f, 10.8f});
+    auto* logic = go->AddComponent<Level7IntroSketch>();
+    logic->Level7IntroInstance = intro;
+    logic->SketchSprites = {Sprite("Sketch", go, "foreground")};
+    go->SetActive(true);
+    StepSeconds(5.1f);
+    LeftClick(*go);
+    StepSeconds(Level7IntroSketch::kDissolveSeconds + 0.1f);
+    EXPECT_FALSE(go->activeSelf());
+    EXPECT_EQ(director->moves, std::vector<FrameIndex>{FrameIndex::DIRECTION_1});
+}
+
 TEST_F(Level7Flow, TheCatAndTheCrowSwitchWorldsAndLeaveTheCarriedItemsLayerAlone) {
     auto* sw = MakeWorldSwitch();
     auto* cat = Target("Cat")->AddComponent<Level7LogicCat>();
