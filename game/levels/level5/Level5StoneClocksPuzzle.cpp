@@ -47,11 +47,8 @@ void Level5StoneClocksPuzzle::MakeHandlesAppear() {
     for (const auto& ref : StoneClockHandles) {
         auto* sprite = ref.Get();
         if (!sprite) continue;
-        engine::Color c = sprite->color();
-        c.a = 0;
-        sprite->color(c);
         sprite->gameObject().SetActive(true);
-        Staging::FadeSpriteAlpha(sprite, 1, kHandlesFadeIn).SetEase(engine::Ease::OutBack);
+        Staging::FadeSpriteAlpha(sprite, 0, 1, kHandlesFadeIn).SetEase(engine::Ease::OutBack);
     }
     WaitAndThenDo(kHandlesFadeIn, [] { Staging::EndDirection(); });
 }

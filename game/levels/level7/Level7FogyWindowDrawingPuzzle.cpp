@@ -38,11 +38,8 @@ void Level7FogyWindowDrawingPuzzle::StandUp() {
     for (const auto& ref : StandingZeriSpriteRenderers) {
         auto* sprite = ref.Get();
         if (!sprite) continue;
-        engine::Color c = sprite->color();
-        c.a = 0;
-        sprite->color(c);
         sprite->gameObject().SetActive(true);
-        if (auto fade = Staging::FadeSpriteAlpha(sprite, 1, kFadeSeconds)) fade.SetEase(engine::Ease::Linear);
+        Staging::FadeSpriteAlpha(sprite, 0, 1, kFadeSeconds).SetEase(engine::Ease::Linear);
     }
 }
 
