@@ -3,20 +3,16 @@
 // a right click while it is carried sends it back to its pencil, shrinking to nothing, and then
 // hides it. Authored: Inventory.
 
-#include "engine/object/Component.h"
-#include "game/inventory/InventoryManager.h"
-#include "game/world/IMouseClickActions.h"
+#include "game/inventory/CarriedItemPickUp.h"
 
 namespace game {
 
-class Level7LogicPencilColor : public engine::Component, public IMouseClickActions {
+class Level7LogicPencilColor : public CarriedItemPickUp {
 public:
     void OnMouseClickObject(engine::RaycastHit2D) override {}
-    void OnMouseRightClickObject(engine::RaycastHit2D hit) override;
 
-    engine::Ref<InventoryManager> Inventory;
-
-    static void Reflect(engine::Reflector<Level7LogicPencilColor>& r);
+protected:
+    std::function<void()> DropCompletion() override;
 };
 
 }  // namespace game

@@ -48,7 +48,7 @@ void RegisterLevel7() {
     r.Component<Level7LogicDrawing, CarriedItemPickUp>("Level7LogicDrawing");
     r.Component<Level7LogicCrowWorldPencil, CarriedItemPickUp>("Level7LogicCrowWorldPencil");
     r.Component<Level7LogicCatWorldPencil>("Level7LogicCatWorldPencil");
-    r.Component<Level7LogicPencilColor>("Level7LogicPencilColor");
+    r.Component<Level7LogicPencilColor, CarriedItemPickUp>("Level7LogicPencilColor");
     r.Component<Level7LogicMonster2>("Level7LogicMonster2");
     r.Component<Level7InventoryActionsDrawing, CarriedItemActions>("Level7InventoryActionsDrawing");
     r.Component<Level7InventoryActionsCrowWorldPencil, CarriedItemActions>("Level7InventoryActionsCrowWorldPencil");
