@@ -3,9 +3,11 @@
 // that opens below the widget on a click and closes when an option is chosen or the pointer
 // is pressed anywhere else. Choosing (or setting `value` to) a different option raises
 // onValueChanged; SetValueWithoutNotify selects quietly, so a list can be filled and set to
-// the current setting before its listener is added.
+// the current setting before its listener is added. A list longer than the room below the
+// widget (or than maxVisibleOptions) shows a window of its rows, scrolled by the wheel over it,
+// with the selected row in view when it opens.
 // Authored: options, value, captionText, itemHeight, fontSize, listColor, itemHighlightColor,
-// itemTextColor, onValueChanged (raised with the index).
+// itemTextColor, maxVisibleOptions, onValueChanged (raised with the index).
 
 #include "engine/event/EventList.h"
 #include "engine/ui/Selectable.h"
@@ -27,6 +29,9 @@ public:
     Color listColor{1, 1, 1, 1};
     Color itemHighlightColor{0.75f, 0.85f, 1, 1};
     Color itemTextColor{0.1f, 0.1f, 0.1f, 1};
+    /// Most rows the open list shows at once; 0: as many as fit between the widget and the
+    /// bottom of its canvas.
+    int maxVisibleOptions = 0;
     EventList<int> onValueChanged;
 
     int value() const { return value_; }
@@ -45,7 +50,15 @@ public:
     static Dropdown* Expanded();
     /// The list's rect in this widget's local space (below it).
     Rect ListRect() const;
-    /// The option row under a canvas point, -1 when the point is off the list.
+    /// How many rows the open list shows (all of them unless it scrolls).
+    int VisibleOptionCount() const;
+    /// The option shown in the list's top row.
+    int FirstShownOption() const;
+    /// Scrolls the list by `rows` (positive: further down the options), kept within them.
+    void ScrollList(int rows);
+    /// Whether a canvas point lies on the open list's rect (rows, padding or scroll bar).
+    bool ListContains(Vec2 canvasPoint) const;
+    /// The option under a canvas point, -1 when the point is off the shown rows.
     int OptionAt(Vec2 canvasPoint) const;
     /// Row under the pointer while open (-1 none); the event system sets it.
     void hoveredOption(int i) { hovered_ = i; }
@@ -54,6 +67,7 @@ public:
 
     std::uint32_t pointerEvents() const override { return Selectable::pointerEvents() | kPointerClick; }
     void OnPointerClick(PointerEventData& e) override;
+    void OnCreated() override;
     void OnDisabled() override;
 
     static void Reflect(Reflector<Dropdown>& r);
@@ -65,6 +79,7 @@ private:
     }
     int value_ = 0;
     int hovered_ = -1;
+    int first_ = 0;  // the option in the top row; clamped where it is read
 };
 
 }  // namespace engine::ui

@@ -16,6 +16,7 @@
 #include "engine/ui/UiTree.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <memory>
 #include <vector>
@@ -153,12 +154,14 @@ void EventSystem::Process(const InputState& input, Vec2 screenSize, float unscal
     std::optional<UiHit> hit = RaycastIn(canvases_, elements_, pos, screenSize);
     Dropdown* open = Dropdown::Expanded();
     int row = -1;
+    bool overList = false;
     if (open) {
         Canvas* c = RootCanvasOf(open->gameObject());
         const Vec2 p = c ? c->ScreenToCanvas(pos, screenSize) : pos;
         row = open->OptionAt(p);
         open->hoveredOption(row);
-        if (row >= 0) hit = UiHit{&open->gameObject(), c, p};
+        overList = open->ListContains(p);
+        if (overList) hit = UiHit{&open->gameObject(), c, p};
     }
     over_ = hit.has_value();
     Hover(hit ? hit->object : nullptr);
@@ -217,7 +220,13 @@ void EventSystem::Process(const InputState& input, Vec2 screenSize, float unscal
         }
     }
 
-    if (ptr_.scrollDelta != Vec2{} && hit) {
+    if (ptr_.scrollDelta.y != 0 && overList && Dropdown::Expanded() == open) {
+        // The wheel over an open list scrolls its rows, whole rows a step, and nothing beneath it.
+        int rows = -static_cast<int>(std::lround(ptr_.scrollDelta.y));
+        if (rows == 0) rows = ptr_.scrollDelta.y > 0 ? -1 : 1;
+        open->ScrollList(rows);
+        open->hoveredOption(open->OptionAt(hit->canvasPoint));
+    } else if (ptr_.scrollDelta != Vec2{} && hit) {
         ptr_.canvas = hit->canvas;
         ptr_.canvasPosition = hit->canvasPoint;
         Send(FindHandler(hit->object, kPointerScroll), kPointerScroll, [&](IPointerHandler& h) { h.OnScroll(ptr_); });

@@ -43,9 +43,14 @@ bool ClickOption(engine::ScriptCall& call) {
     const int k = static_cast<int>(call.Number(2, -1));
     const int n = static_cast<int>(list->options.size());
     if (k < 0 || k >= n) return call.Fail(call.args[1] + " has no option " + call.args[2]);
+    // A player reaches a row scrolled out of a long list with the wheel first, and so does a script.
+    const int first = list->FirstShownOption(), shown = list->VisibleOptionCount();
+    if (k < first || k >= first + shown)
+        return call.Fail(call.args[1] + ": option " + call.args[2] + " is not in view (options " + std::to_string(first) +
+                         " to " + std::to_string(first + shown - 1) + " show; the wheel scrolls the list)");
     const engine::Rect r = list->ListRect();
-    const float padding = (r.height - list->itemHeight * static_cast<float>(n)) / 2;
-    const float localY = r.y + r.height - padding - list->itemHeight * (static_cast<float>(k) + 0.5f);
+    const float padding = (r.height - list->itemHeight * static_cast<float>(shown)) / 2;
+    const float localY = r.y + r.height - padding - list->itemHeight * (static_cast<float>(k - first) + 0.5f);
     // Overlay canvases lay their elements out in screen pixels.
     engine::Vec3 p = go->transform().TransformPoint({r.x + r.width / 2, localY, 0});
     if (!call.runner.hooks().clickAtPixel) return call.Fail("click-option needs a running game's input");

@@ -240,6 +240,96 @@ TEST_F(WidgetTest, DropdownSetQuietlyThenChosenByPointer) {
     EXPECT_EQ(under, 1);
 }
 
+// Thirty display modes under a widget 400 pixels above the screen's bottom: thirteen rows of 30
+// fit (392 of room), so the list shows thirteen and scrolls; none is ever drawn off screen.
+class LongDropdownTest : public WidgetTest {
+protected:
+    void SetUp() override {
+        WidgetTest::SetUp();
+        GameObject* go = MakeImage(canvas, "Resolution", {100, 400, 300, 40});
+        dd = go->AddComponent<Dropdown>();
+        std::vector<std::string> modes;
+        for (int i = 0; i < 30; ++i) modes.push_back("mode " + std::to_string(i));
+        dd->AddOptions(modes);
+        dd->onValueChanged.AddListener([this](int v) { heard.push_back(v); });
+        MakeButton(canvas, "Beneath", {100, 0, 300, 400}, &under);
+    }
+    void Wheel(Vec2 p, float dy) {
+        Next(InputAction::PointerMove(p));
+        Next(InputAction::Wheel({0, dy}));
+        Step();
+    }
+    /// The screen point over the shown row `row` (0: the top one).
+    static Vec2 Row(int row) { return {200, 400 - 4 - 30 * (static_cast<float>(row) + 0.5f)}; }
+    Dropdown* dd = nullptr;
+    std::vector<int> heard;
+    int under = 0;
+};
+
+TEST_F(LongDropdownTest, OpensOnTheSelectedRowAndKeepsAboveTheScreensBottom) {
+    struct Case {
+        int selected, maxVisible, shown, first;
+    };
+    const Case cases[] = {
+        {0, 0, 13, 0},    // at the top
+        {20, 0, 13, 14},  // in the middle of the window
+        {29, 0, 13, 17},  // the last: the window ends with the list
+        {20, 5, 5, 18},   // an authored limit below the room
+        {20, 40, 13, 14}, // one above it: the room still holds
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "selected " << c.selected << ", at most " << c.maxVisible);
+        dd->maxVisibleOptions = c.maxVisible;
+        dd->SetValueWithoutNotify(c.selected);
+        Click({200, 420});
+        ASSERT_TRUE(dd->expanded());
+        EXPECT_EQ(dd->VisibleOptionCount(), c.shown);
+        EXPECT_EQ(dd->FirstShownOption(), c.first);
+        EXPECT_GE(dd->ListRect().y, -400.f);  // the widget's local space: the screen's bottom is 400 below it
+        Click({200, 420});
+        ASSERT_FALSE(dd->expanded());
+    }
+    EXPECT_TRUE(heard.empty());
+}
+
+TEST_F(LongDropdownTest, WheelScrollsTheOpenListWithinItsEnds) {
+    Click({200, 420});
+    ASSERT_TRUE(dd->expanded());
+    Wheel(Row(3), -1);  // towards the player: further down the list
+    EXPECT_EQ(dd->FirstShownOption(), 1);
+    Wheel(Row(3), -3);
+    EXPECT_EQ(dd->FirstShownOption(), 4);
+    Wheel(Row(3), -0.25f);  // a touchpad's fraction of a notch still moves a row
+    EXPECT_EQ(dd->FirstShownOption(), 5);
+    Wheel(Row(3), -100);
+    EXPECT_EQ(dd->FirstShownOption(), 17);
+    // Off the list the wheel leaves it alone.
+    Wheel({900, 600}, 5);
+    EXPECT_EQ(dd->FirstShownOption(), 17);
+    // The bottom row is now the last mode, and a click there chooses it.
+    Click(Row(12));
+    EXPECT_FALSE(dd->expanded());
+    EXPECT_EQ(heard, (std::vector<int>{29}));
+    EXPECT_EQ(under, 0);
+    Click({200, 420});
+    Wheel(Row(0), 100);
+    EXPECT_EQ(dd->FirstShownOption(), 0);
+    Click(Row(0));
+    EXPECT_EQ(heard, (std::vector<int>{29, 0}));
+}
+
+TEST_F(LongDropdownTest, AShortListNeverScrolls) {
+    dd->ClearOptions();
+    dd->AddOptions({"1920x1080 : 60", "1280x720 : 60"});
+    Click({200, 420});
+    ASSERT_TRUE(dd->expanded());
+    EXPECT_EQ(dd->VisibleOptionCount(), 2);
+    Wheel(Row(1), -2);
+    EXPECT_EQ(dd->FirstShownOption(), 0);
+    Click(Row(1));
+    EXPECT_EQ(heard, (std::vector<int>{1}));
+}
+
 class ScrollTest : public WidgetTest {
 protected:
     void SetUp() override {
