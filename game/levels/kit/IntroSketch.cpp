@@ -4,11 +4,17 @@
 #include "engine/render/Material.h"
 #include "engine/tween/Ease.h"
 #include "game/levels/kit/Staging.h"
+#include "game/world/SceneSelectionManager.h"
 
 namespace game {
 
 void IntroSketch::OnStarted() {
-    WaitAndThenDo(kAnswerDelay, [] { Staging::AllowInteraction(true); });
+    WaitAndThenDo(kAnswerDelay, [this] {
+        if (clicked) return;  // the intro has the gate now
+        if (answersAlone_)
+            if (auto* ssm = SceneSelectionManager::instance.Get()) ssm->AnswerOnly(&gameObject());
+        Staging::AllowInteraction(true);
+    });
 }
 
 void IntroSketch::OnMouseClickObject(engine::RaycastHit2D) {
@@ -19,6 +25,8 @@ void IntroSketch::OnMouseClickObject(engine::RaycastHit2D) {
     clicked = true;
     for (auto* collider : gameObject().GetComponents<engine::Collider2D>()) collider->enabled(false);
     Staging::AllowInteraction(false);
+    if (answersAlone_)
+        if (auto* ssm = SceneSelectionManager::instance.Get()) ssm->AnswerOnly(nullptr);
     StartIntro();
 }
 

@@ -1,10 +1,12 @@
 #pragma once
-// The pencil sketch over the first view of a level that opens in the crow world (levels 3, 4, 5
-// and 7): 5 s after it starts the pointer and the clicks come back, and a click on it closes the
+// The pencil sketch over the first view of a level that opens in the crow world (levels 2, 3, 4,
+// 5 and 7): 5 s after it starts the pointer and the clicks come back, and a click on it closes the
 // gate and hands over to the level (StartIntro). It answers one click only: its colliders go, so
 // that later clicks reach the room beneath it while it fades, and the intro never plays twice.
-// Dissolve() is the fade the levels share, DissolveAway() the same ending in the sketch's going. Authored: SketchSprites (0: the sketch, its material
-// with "_GrayScale" and "_Threshold"; the others: overlays faded by their alpha).
+// A level whose room must not answer before its intro has run sets answersAlone_: until the
+// click the sketch is the only thing that answers. Dissolve() is the fade the levels share,
+// DissolveAway() the same ending in the sketch's going. Authored: SketchSprites (0: the sketch,
+// its material with "_GrayScale" and "_Threshold"; the others: overlays faded by their alpha).
 
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
@@ -41,6 +43,9 @@ protected:
     /// fade ends, or `seconds` later without an overlay (the level starts either way).
     void DissolveAway(float seconds, std::function<void()> then = {});
     engine::SpriteRenderer* Sprite(std::size_t i) const { return i < SketchSprites.size() ? SketchSprites[i].Get() : nullptr; }
+
+    /// The sketch alone answers the clicks from the moment it answers to its click.
+    bool answersAlone_ = false;
 };
 
 }  // namespace game

@@ -1,41 +1,36 @@
 #pragma once
-// The pencil sketch that opens Level 2: 5 s after it is first enabled the pointer and the clicks
-// come back, for the sketch alone (nothing else of either world answers before the intro has
-// run). Its click turns the music from the intro loop to the main music and dissolves the sketch
-// (greyed; threshold up and alpha down over 10 s together); then the rain starts and the sketch
-// goes. It answers one click only.
+// The pencil sketch that opens Level 2 (the shared IntroSketch: it answers 5 s after it starts,
+// and one click only), the only thing of either world that answers before the intro has run. Its
+// click turns the music from the intro loop to the main music and dissolves the sketch (greyed;
+// threshold up and alpha down over 10 s together); then the rain starts and the sketch goes.
 // Authored: Level2IntroInstance, SketchAnimator, SketchSpriteRenderer (faded out), SketchFinalSprite,
-// SketchSpriteRenderers (element 0: the "_GrayScale" and "_Threshold" material).
+// SketchSpriteRenderers (the kit's SketchSprites; element 0: the "_GrayScale" and "_Threshold" material).
 
 #include "engine/anim/AnimatorComponent.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/levels/kit/IntroSketch.h"
 #include "game/levels/level2/Level2Intro.h"
-#include "game/world/ExtendedBehavior.h"
-#include "game/world/IMouseClickActions.h"
-
-#include <vector>
 
 namespace game {
 
-class LogicLevel2IntroSketch : public ExtendedBehavior, public IMouseClickActions {
+class LogicLevel2IntroSketch : public IntroSketch {
 public:
-    /// Seconds before the sketch answers the player.
-    static constexpr float kAnswerDelay = 5;
     /// Seconds of the dissolve, after which the rain starts.
     static constexpr float kDissolveSeconds = 10;
 
-    void OnFirstEnabled() override;
-    void OnMouseClickObject(engine::RaycastHit2D hit) override;
+    // With the gate open the whole graveyard would answer too: Zeri's light counted before her
+    // turn, the candles calling the cat before the storm.
+    LogicLevel2IntroSketch() { answersAlone_ = true; }
 
     engine::Ref<Level2Intro> Level2IntroInstance;
     engine::Ref<engine::AnimatorComponent> SketchAnimator;
     engine::Ref<engine::SpriteRenderer> SketchSpriteRenderer;
     engine::Ref<engine::SpriteRenderer> SketchFinalSprite;
-    std::vector<engine::Ref<engine::SpriteRenderer>> SketchSpriteRenderers;
-    /// Set by the first click.
-    bool clicked = false;
 
     static void Reflect(engine::Reflector<LogicLevel2IntroSketch>& r);
+
+protected:
+    void StartIntro() override;
 
 private:
     void Dissolved();

@@ -32,7 +32,7 @@ namespace game {
 void RegisterLevel2() {
     auto& r = engine::TypeRegistry::Get();
     r.Component<Level2Intro, ExtendedBehavior>("Level2Intro");
-    r.Component<LogicLevel2IntroSketch, ExtendedBehavior>("LogicLevel2IntroSketch");
+    r.Component<LogicLevel2IntroSketch, IntroSketch>("LogicLevel2IntroSketch");
     r.Component<Level2ZeriInteractions, ExtendedBehavior>("Level2ZeriInteractions");
     r.Component<Level2CameraDirector, ExtendedBehavior>("Level2CameraDirector");
     r.Component<Level2Cat, WorldSwitchTrigger>("Level2Cat");

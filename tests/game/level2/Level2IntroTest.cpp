@@ -50,7 +50,7 @@ protected:
         sketch = go->AddComponent<LogicLevel2IntroSketch>();
         sketch->Level2IntroInstance = intro;
         sketch->SketchSpriteRenderer = sketchSprite;
-        sketch->SketchSpriteRenderers = {dissolve};
+        sketch->SketchSprites = {dissolve};
         go->SetActive(true);
         StepFrames(1);
     }
