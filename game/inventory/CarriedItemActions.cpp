@@ -45,10 +45,25 @@ void CarriedItemActions::OnAddToInventory() {
 float CarriedItemActions::FittedCarriedScale() const {
     // A large item at carriedScale spills over the slot and past the window's edge: at most
     // kSlotFill of the slot's width, as the slot shows at the camera's size now.
-    auto* sprite = GetComponent<engine::SpriteRenderer>();
     engine::Camera* cam = engine::Camera::main();
-    if (!sprite || !cam) return carriedScale;
-    const engine::Vec3 size = sprite->bounds().Size();
+    if (!cam) return carriedScale;
+    // An item drawn by its children alone (a box with its lid and its crow copy, a piece of
+    // furniture) is as large as all of them together.
+    engine::Bounds drawn{};
+    bool measured = false;
+    auto add = [&](const engine::SpriteRenderer& sprite) {
+        const engine::Bounds b = sprite.bounds();
+        if (b.Size().x <= 0 && b.Size().y <= 0) return;
+        if (measured) drawn.Encapsulate(b);
+        else drawn = b;
+        measured = true;
+    };
+    if (auto* own = GetComponent<engine::SpriteRenderer>()) add(*own);
+    else
+        for (auto* sprite : gameObject().GetComponentsInChildren<engine::SpriteRenderer>())
+            if (sprite->enabled()) add(*sprite);
+    if (!measured) return carriedScale;
+    const engine::Vec3 size = drawn.Size();
     const float extent = std::max(size.x, size.y);
     if (extent <= 0) return carriedScale;
     const float slot = 2 * cam->orthographicSize() * InventoryManager::kSlotViewportHeight;

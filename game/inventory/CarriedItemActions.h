@@ -56,7 +56,8 @@ public:
     engine::Ref<engine::Collider2D> paperCollider;
     float carriedScale = 0.8f;
     /// The carried scale factor for this item now: carriedScale, or less for an item that would
-    /// not fit the corner slot at the camera's present size.
+    /// not fit the corner slot at the camera's present size (measured by its own sprite, or by
+    /// its children's when it has none).
     float FittedCarriedScale() const;
     std::string carriedSortingLayerName = "UI";
     bool unmaskWhileCarried = false;

@@ -25,7 +25,7 @@ void Level4InventoryActionsCatWorldBox::OnAddToInventory() {
     setObjectAndChildsLayer(CrowBox.Get(), "CROW");
     setObjectAndChildsSortingLayer(CatBox.Get(), carriedSortingLayerName);
     setObjectAndChildsSortingLayer(CrowBox.Get(), carriedSortingLayerName);
-    scaleTween = engine::Tweens::Scale(gameObject(), initialScale * carriedScale, kMoveSeconds)
+    scaleTween = engine::Tweens::Scale(gameObject(), initialScale * FittedCarriedScale(), kMoveSeconds)
                      .SetEase(engine::Ease::OutExpo)
                      .SetAutoKill(false);
 }

@@ -14,7 +14,7 @@ void Level4InventoryActionsCrowWorldItem::OnAddToInventory() {
     RecordInitialState();
     if (auto* c = ItemCollider.Get()) c->enabled(false);
     SetChildrenSortingLayer(carriedSortingLayerName);
-    scaleTween = engine::Tweens::Scale(gameObject(), initialScale * carriedScale, kMoveSeconds)
+    scaleTween = engine::Tweens::Scale(gameObject(), initialScale * FittedCarriedScale(), kMoveSeconds)
                      .SetEase(engine::Ease::OutExpo)
                      .SetAutoKill(false);
 }

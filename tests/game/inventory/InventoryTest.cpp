@@ -110,6 +110,35 @@ TEST_F(InventoryTest, AnItemTooLargeForTheSlotShrinksToFitItOthersTakeTheCarried
     }
 }
 
+// A packing box drawn by its children alone (its front and its crow copy beside it) is measured by
+// all of them: taken as one small sprite it would spill over the slot and off the window.
+TEST_F(InventoryTest, AnItemDrawnByItsChildrenIsFittedByAllOfThem) {
+    engine::AssetRoots::Set({std::string(ZERI_SOURCE_DIR) + "/tests/fixtures/game", std::string(ZERI_SOURCE_DIR) + "/assets"});
+    const float slot = 2 * cam->orthographicSize() * InventoryManager::kSlotViewportHeight;
+    auto* box = Make("Box");
+    box->transform().position({-3, 1, 0});
+    box->transform().localScale({2, 2, 1});
+    box->AddComponent<engine::BoxCollider2D>();
+    box->AddComponent<SandboxInventoryActionsKey>();
+    box->AddComponent<SandboxLogicKey>();
+    std::vector<engine::SpriteRenderer*> parts;
+    for (float x : {-0.5f, 0.5f}) {
+        auto* part = engine->world().CreateObject("Part", box);
+        part->transform().localPosition({x, 0, 0});
+        parts.push_back(part->AddComponent<engine::SpriteRenderer>());
+        parts.back()->sprite("art/square");
+    }
+    auto width = [&] { return parts[1]->bounds().max.x - parts[0]->bounds().min.x; };
+    StepFrames(1);
+    ASSERT_NEAR(width(), 4, 1e-3);
+    LeftClick(*box);
+    StepSeconds(1.1f);
+    EXPECT_NEAR(width(), CarriedItemActions::kSlotFill * slot, 1e-3);
+    RightClick(*box);
+    StepSeconds(1.1f);
+    EXPECT_FLOAT_EQ(box->transform().localScale().x, 2) << "its own size again at home";
+}
+
 TEST_F(InventoryTest, APickUpWhileCarryingIsRefusedAndLeavesBothItemsAlone) {
     Key first = MakeKey("Key", {-5, 1.5f, 0});
     Key second = MakeKey("Other", {3, 0, 0});
