@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 BUILD_RUN  ?= build/release
 BUILD_TEST ?= build/test
 
-.PHONY: run test deps build-run build-test bench pictures check-pictures format fuzz install uninstall deb clean
+.PHONY: run test deps build-run build-test bench pictures check-pictures format fuzz install uninstall deb clean window-play
 
 deps:
 	@tools/install-deps.sh
@@ -33,6 +33,13 @@ pictures: build-run
 	@for p in tests/pictures/*.play; do echo "== $$p"; args=$$(sed -n 's/^# args://p' $$p); \
 	  rm -rf build/pictures/data && (cd build/pictures && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
 	  ../../$(BUILD_RUN)/app/zeri --headless --data-dir data --script ../../$$p $$args) || exit 1; done
+
+# Every level and the outro played in a real window with the real pointer, on virtual displays,
+# each matched line for line with its headless play (tools/window-play/play.sh; PLAYS="level4 ..."
+# for some, PLAYS=whole_game for the whole game in one window; ZERI_DISPLAYS picks the displays).
+PLAYS ?=
+window-play: build-run
+	tools/window-play/play.sh $(PLAYS)
 
 # Rewrites the JSON content into its one written form (tools/content-format): all of assets/, or
 # FILES="assets/scenes/Level3.json ...". The test content.format fails on a file not in it.

@@ -112,11 +112,24 @@ int AppModules::RunLive() {
     // Real time here only: the engine itself reads nothing but the frame's length.
     std::uint64_t last = SDL_GetPerformanceCounter();
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    // With the script channel on, the game's own time follows each frame that logged anything
+    // and every tenth of a second, so that a replay of a play script by hand (the window player)
+    // can time its input by the game's clock, however slowly the frames come.
+    std::uint64_t timedSeq = 0;
+    float nextTimeLine = 0;
     while (!engine::System::QuitRequested()) {
         std::uint64_t now = SDL_GetPerformanceCounter();
         float dt = static_cast<float>(static_cast<double>(now - last) / freq);
         last = now;
         engine_.Step(std::clamp(dt, 0.f, 0.1f));
+        if (engine::Log::ChannelEnabled(engine::Channel::Script)) {
+            const float t = engine_.clock().unscaledTime();
+            if (std::uint64_t seq = engine::Log::LastSeq(); seq != timedSeq || t >= nextTimeLine) {
+                timedSeq = seq;
+                nextTimeLine = t + 0.1f;
+                engine::Log::Debug(engine::Channel::Script, "time {0} s", t);
+            }
+        }
     }
     return 0;
 }

@@ -7,7 +7,7 @@ pkgs=(
   libsdl2-dev libepoxy-dev libbox2d-dev nlohmann-json3-dev libstb-dev
   libsdl2-ttf-dev libsdl2-mixer-dev libfmt-dev libcli11-dev libimgui-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  librsvg2-bin sox desktop-file-utils
+  librsvg2-bin sox desktop-file-utils python3
   "$@"
 )
 missing=()

@@ -74,7 +74,11 @@ void Log::WriteDebug(Channel ch, std::string text) {
     std::lock_guard lock(s.mutex);
     const char* name = kChannelNames[static_cast<int>(ch)];
     if (s.console) std::fprintf(stderr, "[%s] %s\n", name, text.c_str());
-    if (s.file) std::fprintf(s.file, "%s [%s] %s\n", Stamp().c_str(), name, text.c_str());
+    // Flushed as every other line: a debug line read as it comes (or left by a crash) is whole.
+    if (s.file) {
+        std::fprintf(s.file, "%s [%s] %s\n", Stamp().c_str(), name, text.c_str());
+        std::fflush(s.file);
+    }
 }
 
 std::vector<LogEntry> Log::Record() {

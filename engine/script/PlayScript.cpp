@@ -152,15 +152,28 @@ void PlayScriptRunner::Append(const std::string& text, const std::string& file, 
     }
 }
 
+void PlayScriptRunner::StepFrame() {
+    engine_.Step(kFrame);
+    if (!Log::ChannelEnabled(Channel::Script)) return;
+    if (std::uint64_t seq = Log::LastSeq(); seq != timedSeq_) {
+        timedSeq_ = seq;
+        Log::Debug(Channel::Script, "time {0} s", engine_.clock().unscaledTime());
+    }
+}
+
+void PlayScriptRunner::NoteInput(const std::string& what) const {
+    Log::Debug(Channel::Script, "{0}, {1} s", what, engine_.clock().unscaledTime());
+}
+
 void PlayScriptRunner::StepFrames(int n) {
-    for (int i = 0; i < n; ++i) engine_.Step(kFrame);
+    for (int i = 0; i < n; ++i) StepFrame();
 }
 
 bool PlayScriptRunner::PlayUntil(const std::function<bool()>& done, float seconds) {
     int frames = static_cast<int>(std::ceil(seconds / kFrame));
     for (int i = 0; i <= frames; ++i) {
         if (done()) return true;
-        if (i < frames) engine_.Step(kFrame);
+        if (i < frames) StepFrame();
     }
     return false;
 }
@@ -335,6 +348,7 @@ bool PlayScriptRunner::Input(ScriptCall& call) {
     if (hooks_.inputCommand) {
         int frames = 0;
         if (hooks_.inputCommand(call.text, frames, call.error)) {
+            NoteInput(call.text);
             StepFrames(frames);
             return true;
         }
@@ -555,7 +569,7 @@ bool PlayScriptRunner::Click(ScriptCall& call) {
     float x = 0, y = 0;
     if (!hooks_.locateObject(*go, x, y, call.error)) return false;
     // Where a player's pointer would go (pixels from the lower left), to replay by hand.
-    Log::Debug(Channel::Script, "{0} {1} at ({2}, {3}), {4} s", cmd, a[1], x, y, engine_.clock().time());
+    NoteInput(Log::Format("{0} {1} at ({2}, {3})", cmd, a[1], x, y));
     StepFrames(hooks_.clickAtPixel(x, y, cmd == "click" ? 0 : 1));
     return true;
 }

@@ -127,6 +127,11 @@ private:
     bool Execute(const Line& line, std::string& error);
     void AddBuiltInCommands();
     bool FindLog(const std::string& text, std::uint64_t after, std::uint64_t* foundSeq = nullptr) const;
+    /// One fixed frame; with the script channel on, the time of a frame that logged anything
+    /// follows its lines, so that a replay by hand can time its input from them.
+    void StepFrame();
+    /// The script channel's line for an input line about to be played, with the time.
+    void NoteInput(const std::string& what) const;
 
     // The built-in commands, one handler each.
     bool Wait(ScriptCall& call);
@@ -158,6 +163,7 @@ private:
     std::vector<Line> lines_;
     std::string settingsFile_ = "settings.json";
     std::uint64_t expectMark_ = 0;
+    std::uint64_t timedSeq_ = 0;  ///< the newest log entry a "time" line followed
     std::uint64_t waitMark_ = 0;
     std::map<std::string, float> marks_;
     std::map<std::string, Command> commands_;

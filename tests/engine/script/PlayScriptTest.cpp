@@ -232,5 +232,48 @@ TEST_F(PlayScriptTest, TheMonkeyPlaysTheSameGameForTheSameSeed) {
     }
 }
 
+TEST_F(PlayScriptTest, TheScriptChannelTimesEachInputAndEachFrameThatLogged) {
+    // The window player times its input by these lines: an input with the clock it was played
+    // at, and the clock after every frame that logged a line (and after no other).
+    auto file = std::filesystem::temp_directory_path() / ("zeri-script-channel-" + std::to_string(getpid()) + ".log");
+    std::filesystem::remove(file);
+    Log::SetFile(file.string());
+    Log::EnableChannel(engine::Channel::Script, true);
+    PlayScriptHooks hooks;
+    hooks.inputCommand = [](const std::string& line, int& frames, std::string&) {
+        frames = 1;
+        return line.starts_with("click-at");
+    };
+    PlayScriptRunner r(*engine_, hooks);
+    r.AddCommand("say", "TEXT", [](ScriptCall& call) {
+        Log::Info("{0}", call.args[1]);
+        call.runner.StepFrames(1);
+        return true;
+    });
+    r.LoadText("wait 0.5\nclick-at 0.5 0.5\nsay hello\nwait 0.5\nsay again\n");
+    EXPECT_EQ(r.Run(), 0) << LastError();
+    Log::EnableChannel(engine::Channel::Script, false);
+    Log::SetFile({});
+    std::ifstream in(file);
+    std::vector<std::string> lines;
+    for (std::string l; std::getline(in, l);)
+        if (l.find("[script]") != std::string::npos || l.find("hello") != std::string::npos || l.find("again") != std::string::npos)
+            lines.push_back(l.substr(l.find(' ', l.find(' ') + 1) + 1));  // without the date and time
+    std::filesystem::remove(file);
+    // The seconds a "..., T s" or "time T s" line ends with.
+    auto seconds = [](const std::string& l) { return std::stof(l.substr(l.rfind(' ', l.size() - 3) + 1)); };
+    auto at = [&](const std::string& text) {
+        return std::find_if(lines.begin(), lines.end(), [&](auto& l) { return l.starts_with(text); }) - lines.begin();
+    };
+    const auto click = at("[script] click-at 0.5 0.5, "), hello = at("hello"), again = at("again");
+    ASSERT_LT(again + 1, static_cast<std::ptrdiff_t>(lines.size())) << ::testing::PrintToString(lines);
+    EXPECT_NEAR(seconds(lines[click]), 0.5f, 1e-4f);
+    EXPECT_EQ(hello, click + 1);
+    EXPECT_TRUE(lines[hello + 1].starts_with("[script] time ")) << lines[hello + 1];
+    EXPECT_NEAR(seconds(lines[hello + 1]), 0.5f + 2 / 60.f, 1e-4f);  // the click's frame, then "say"'s
+    EXPECT_EQ(again, hello + 2);  // the half second between logged nothing, so no time line came
+    EXPECT_NEAR(seconds(lines[again + 1]), 1.05f, 1e-4f);
+}
+
 }  // namespace
 }  // namespace engine::test
