@@ -479,6 +479,9 @@ bool Animator::TryTransitions(int layer) {
     // Only the triggers this transition tested are used up; others wait for their own.
     for (const auto& c : fire->conditions)
         if (controller_->parameters[c.parameter].type == AnimParamType::Trigger) values_[c.parameter] = 0;
+    // Left at its exit time, a state first shows where its clip got to: a slow frame that steps
+    // past a fall's end and leaves in the same update would otherwise leave the thing mid-fall.
+    if (fire->hasExitTime) WritePose();
     ChangeState(layer, fire->to, fire->offset, fire->duration);
     return true;
 }

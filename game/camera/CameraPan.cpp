@@ -74,7 +74,8 @@ void CameraPan::OnFrame() {
     cameraAspectGet = cam->aspect();
     if (setCameraAspect) cam->aspect(cameraAspectSet);
     if (engine::Input::GetMouseButtonDown(0)) mousePosOld = engine::Input::mousePosition();
-    if (engine::Input::GetMouseButton(0)) DragPan();
+    // The release's frame pans too: in a slow frame the pointer's last move comes with it.
+    if (engine::Input::GetMouseButton(0) || engine::Input::GetMouseButtonUp(0)) DragPan();
     else EdgePan();
     PinchZoom();
     WheelZoom();

@@ -101,6 +101,7 @@ class Timeline:
     lines: list[str] = field(default_factory=list)    # the game's own lines, in order
     times: list[float] = field(default_factory=list)  # when each was logged
     actions: list[Action] = field(default_factory=list)
+    answered: list[bool] = field(default_factory=list)  # each line: an input's answer, or the game's own doing
 
 
 def timeline(log: str) -> Timeline:
@@ -137,6 +138,10 @@ def timeline(log: str) -> Timeline:
     for n, a in enumerate(tl.actions):
         last = tl.actions[n + 1].anchor if n + 1 < len(tl.actions) else len(tl.lines) - 1
         a.answer = sum(1 for j in range(a.anchor + 1, last + 1) if tl.times[j] <= a.time + ANSWER_SECONDS)
+    tl.answered = [False] * len(tl.lines)
+    for a in tl.actions:
+        for j in range(a.anchor + 1, a.anchor + 1 + a.answer):
+            tl.answered[j] = True
     return tl
 
 
@@ -360,18 +365,31 @@ class Run:
             time.sleep(0.01)
         return True
 
-    def play_at(self, game: subprocess.Popen, log: WindowLog, a: Action, tl: Timeline) -> None:
-        """Waits until the window's clock is as far past the input's game line as the headless one was."""
+    def play_at(self, game: subprocess.Popen, log: WindowLog, a: Action, tl: Timeline,
+                prev: tuple[Action, float] | None) -> None:
+        """Waits until the window's clock is as far past the input's reference as the headless one was.
+
+        The reference is the game line the input followed, unless that line was the answer to
+        the input before it (a click's "object click", logged a frame or more later in a window
+        than headless): then it is that input, played at a known time, so that a run of inputs
+        never drifts by their answers' delays (a moving carousel's piece is clicked in its place).
+        """
         while a.anchor >= 0 and log.times[a.anchor] is None or log.clock is None:
             if game.poll() is not None:
                 self.fail(f"the game ended (status {game.returncode})")
             time.sleep(0.01)
             log.poll()
-        target = (log.times[a.anchor] - tl.times[a.anchor] if a.anchor >= 0 else 0.0) + a.time
+        if prev and (a.anchor < 0 or tl.answered[a.anchor] or tl.times[a.anchor] <= prev[0].time):
+            offset = prev[1] - prev[0].time
+        elif a.anchor >= 0:
+            offset = log.times[a.anchor] - tl.times[a.anchor]
+        else:
+            offset = 0.0
+        target = a.time + offset
         while (now := log.now()) < target:
             time.sleep(min(0.02, target - now))
             log.poll()
-        self.lag = max(getattr(self, "lag", 0.0), log.now() - target)
+        self.lag = max(self.lag, log.now() - target)
 
     def play(self) -> None:
         header = script_header(self.args.script)
@@ -387,11 +405,12 @@ class Run:
         self.lag = 0.0
         self.repeats: list[str] = []
         inputs = open(os.path.join(self.out, "inputs.txt"), "w")  # when each input went, by the window's clock
+        prev: tuple[Action, float] | None = None  # the last input and when the window played it
         for n, a in enumerate(tl.actions):
             words = xdotool_words(a)
             # Generous: a window may load a scene slower than the headless run.
             self.wait_lines(game, log, tl, a.anchor + 1, 60 + (a.time - (tl.times[a.anchor - 1] if a.anchor > 0 else 0)))
-            self.play_at(game, log, a, tl)
+            self.play_at(game, log, a, tl, prev)
             if a.time - last_shot >= self.args.shot_every:
                 self.shot(f"{a.time:.0f}s_before_{' '.join(a.words)}")
                 last_shot = a.time
@@ -410,9 +429,17 @@ class Run:
                 self.repeats.append(f"{a.text} (by {log.now() - at:.1f} s)")
             else:
                 self.fail(f"\"{a.text}\" was played {RETRIES + 1} times and never answered")
+            prev = (a, at)
         # The game's lines after the last input, up to the headless run's last.
         tail = (tl.times[-1] - tl.actions[-1].time) if tl.lines else 0
         self.wait_lines(game, log, tl, len(tl.lines), 60 + max(0.0, tail))
+        # The end's picture once the scene the play ends in has appeared, not its loading screen.
+        deadline = time.time() + 15
+        while time.time() < deadline and "Scene load progress: 1" not in log.lines[len(tl.lines):]:
+            if tl.lines[-1] == "Scene load progress: 1":
+                break
+            time.sleep(0.1)
+            log.poll()
         time.sleep(1.5)
         self.shot("end")
         log.poll()

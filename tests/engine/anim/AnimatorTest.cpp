@@ -59,6 +59,24 @@ TEST(Animator, TriggerStaysSetUntilATransitionTestsIt) {
     EXPECT_TRUE(a.IsTriggerSet("Other"));  // not tested by the transition that fired
 }
 
+TEST(Animator, AStateLeftAtItsExitTimeLeavesItsClipsEndPoseHoweverLongTheFrames) {
+    // A fall that ends in a state with no clip of its own: the thing lies where the fall ends,
+    // also when a slow frame steps past the end and leaves the state in the same update.
+    auto c = Controller(R"({
+        "clips": [{"name": "Fall", "length": 0.8, "tracks": [{"property": "y", "type": "float", "keys": [[0, 4], [0.8, 0]]}]}],
+        "states": [{"name": "Falling", "clip": "Fall", "transitions": [{"to": "Dropped", "exitTime": 1}]},
+                   {"name": "Dropped"}]})");
+    for (float frame : {1 / 60.f, 0.14f, 0.5f}) {
+        SCOPED_TRACE(frame);
+        Animator a(c);
+        RecordingBinder binder;
+        a.Bind(binder);
+        for (int i = 0; i < 20; ++i) a.Update(frame);
+        EXPECT_EQ(StateOf(a), "Dropped");
+        EXPECT_FLOAT_EQ(binder.Float(":y"), 0.f);
+    }
+}
+
 TEST(Animator, BooleansThatStayTrueChainStatesInOrder) {
     // Camera-direction style: each boolean is set once and never cleared.
     auto c = Controller(R"({

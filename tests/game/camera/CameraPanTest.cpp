@@ -136,6 +136,28 @@ TEST_F(CameraPanTest, AWheelNotchIsAGentleStepAndNoneWhileTheSketchIsUp) {
     EXPECT_GT(cam->orthographicSize(), 2.5f) << "three notches still show the room";
 }
 
+TEST_F(CameraPanTest, ADragPansAsFarAsThePointerWentThoughItsLastMoveAndReleaseShareAFrame) {
+    // In a slow window the pointer's last move and the release come in one frame; that move is
+    // the drag's too (a drag a frame longer, released where it stopped, is the measure).
+    engine::InputSystem& input = engine::InstallInputSystem(*engine);
+    pan->useCameraClamping = false;
+    auto drag = [&](bool releaseWithTheLastMove) {
+        pan->transform().position({0, 0, -10});
+        StepSeconds(0.1f);
+        const auto f = input.state().Frame();
+        input.scripted().Queue(f + 1, engine::InputAction::PointerMove({300, 360}));
+        input.scripted().Queue(f + 1, engine::InputAction::MouseDown(0));
+        input.scripted().Queue(f + 2, engine::InputAction::PointerMove({500, 360}));
+        input.scripted().Queue(f + 3, engine::InputAction::PointerMove({900, 360}));
+        input.scripted().Queue(releaseWithTheLastMove ? f + 3 : f + 4, engine::InputAction::MouseUp(0));
+        StepSeconds(0.2f);
+        return pan->transform().position().x;
+    };
+    const float held = drag(false);
+    EXPECT_LT(held, -1) << "the view follows the pointer to the right";
+    EXPECT_FLOAT_EQ(drag(true), held);
+}
+
 TEST_F(CameraPanTest, ClampMovesThePanObjectAndKeepsWorldCamerasAtTheMainSize) {
     auto* crow = engine->world().CreateObject("CrowCamera", &pan->gameObject())->AddComponent<engine::Camera>();
     crow->orthographicSize(2);

@@ -64,6 +64,7 @@ class TimelineTest(unittest.TestCase):
         # The drag logged nothing; the key's frame logged the warning (what a window run that
         # hears nothing back plays again).
         self.assertEqual([a.answer for a in self.tl.actions], [1, 2, 0, 1])
+        self.assertEqual(self.tl.answered, [False] * 4 + [True] * 4)
 
 
 class GameLineTest(unittest.TestCase):
