@@ -1,6 +1,8 @@
 #include "game/camera/SplineWalker.h"
 
+#include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
+#include "engine/runtime/Engine.h"
 #include "engine/tween/TweenSystem.h"
 #include "game/core/AuthoringError.h"
 
@@ -23,6 +25,9 @@ void SplineWalker::SetOrderAndLayer(int order, const char* sortingLayer) {
 }
 
 void SplineWalker::StartPass() {
+    // Where the thing is on its path follows from this moment: a replay by hand clicks it by it.
+    engine::Log::Debug(engine::Channel::Script, "{0} starts along its path, {1} s", gameObject().name(),
+                       engine::Time::realtimeSinceStartup());
     engine::Ref<SplineWalker> self(this);
     ProgressTween = engine::Tweens::Float(
                         *this, [this] { return progress; }, [this](float p) { progress = p; }, 1, duration)

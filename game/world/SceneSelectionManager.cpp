@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/runtime/Engine.h"
 #include "engine/time/Activity.h"
 #include "game/presentation/MouseEffectManager.h"
 #include "game/world/IMouseClickActions.h"
@@ -23,6 +24,9 @@ void SceneSelectionManager::PlayerInteractionAllowed(bool allowed) {
         else bars->StartCinematicBlackBarTransitionIn();
     }
     playerInteractionAllowed = allowed;
+    // When the player may act again: a replay by hand waits for it before a drag that answers nothing.
+    engine::Log::Debug(engine::Channel::Script, "player interaction {0}, {1} s", allowed ? "allowed" : "held",
+                       engine::Time::realtimeSinceStartup());
 }
 
 void SceneSelectionManager::transitionCatToCrow() {

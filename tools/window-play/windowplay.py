@@ -65,6 +65,20 @@ _DEBUG = re.compile(r"^\[(?!warn\]|error\])([a-z]+)\] (.*)$")
 _TIME = re.compile(r"^time ([-\d.e+]+) s$")
 _NAMED = re.compile(r"^(click|rclick) (\S+) at \(([-\d.e+]+), ([-\d.e+]+)\), ([-\d.e+]+) s$")
 _INPUT = re.compile(r"^(.*), ([-\d.e+]+) s$")
+_INPUT_COMMANDS = {"click", "rclick", "click-at", "rclick-at", "drag", "key", "key-down", "key-up", "wheel", "pointer",
+                   "pinch", "focus-lost", "mouse-down", "mouse-up", "touch-down", "touch-move", "touch-up"}
+# Moments the game tells the script channel of, to time input by (never compared: in a slow
+# window they may fall before or after a line of the game's that they follow headless): the
+# player's hands given back, and a thing on a path (a carousel's piece) starting a pass.
+_SYNC = re.compile(r"^(player interaction allowed|(\S+) starts along its path), ([-\d.e+]+) s$")
+
+
+def sync_key(body: str) -> tuple[str, float] | None:
+    """The sync moment a script-channel line tells of ("gate", or "path:NAME") and its time."""
+    m = _SYNC.match(body)
+    if not m:
+        return None
+    return (f"path:{m.group(2)}" if m.group(2) else "gate"), float(m.group(3))
 
 
 def game_line(line: str) -> str | None:
@@ -94,6 +108,7 @@ class Action:
     pixel: tuple[float, float] | None = None  # named clicks: pixels from the lower left
     text: str = ""
     answer: int = 0             # game lines the input made at once, headless (a click's "object click")
+    sync: tuple[str, int] | None = None  # the sync moment (key, its k-th) it is timed by, if any
 
 
 @dataclass
@@ -102,6 +117,7 @@ class Timeline:
     times: list[float] = field(default_factory=list)  # when each was logged
     actions: list[Action] = field(default_factory=list)
     answered: list[bool] = field(default_factory=list)  # each line: an input's answer, or the game's own doing
+    syncs: dict[str, list[float]] = field(default_factory=dict)  # each sync moment's times
 
 
 def timeline(log: str) -> Timeline:
@@ -118,13 +134,16 @@ def timeline(log: str) -> Timeline:
                     tl.times[i] = when
                 pending = 0
                 continue
+            if sync := sync_key(body):
+                tl.syncs.setdefault(sync[0], []).append(sync[1])
+                continue
             anchor = len(tl.lines) - 1
             if n := _NAMED.match(body):
                 tl.actions.append(Action(n.group(1), [n.group(1), n.group(2)], float(n.group(5)), anchor,
                                          (float(n.group(3)), float(n.group(4))), body))
             elif i := _INPUT.match(body):
                 words = i.group(1).split()
-                if words:
+                if words and words[0] in _INPUT_COMMANDS:
                     tl.actions.append(Action(words[0], words, float(i.group(2)), anchor, None, body))
             continue
         text = game_line(raw)
@@ -142,6 +161,21 @@ def timeline(log: str) -> Timeline:
     for a in tl.actions:
         for j in range(a.anchor + 1, a.anchor + 1 + a.answer):
             tl.answered[j] = True
+    # A click on a thing on a path is timed by its pass; any other input by the hands' return
+    # when that came after everything else it could be timed by.
+    prev_time = None
+    for a in tl.actions:
+        def last(key: str) -> tuple[str, int] | None:
+            times = [t for t in tl.syncs.get(key, []) if t <= a.time]
+            return (key, len(times) - 1) if times else None
+        own = last(f"path:{a.words[1].rsplit('/', 1)[-1]}") if a.pixel is not None else None
+        gate = last("gate")
+        since = max(tl.times[a.anchor] if a.anchor >= 0 else 0.0, prev_time if prev_time is not None else 0.0)
+        if own:
+            a.sync = own
+        elif gate and tl.syncs["gate"][gate[1]] > since:
+            a.sync = gate
+        prev_time = a.time
     return tl
 
 
@@ -230,6 +264,7 @@ class WindowLog:
         self.stamps: list[float] = []   # wall-clock seconds
         self.times: list[float] = []    # the game's clock; None until the frame's time line
         self.clock: tuple[float, float] | None = None  # (game time, wall time) of the last time line
+        self.syncs: dict[str, list[float]] = {}
         self.errors: list[str] = []
 
     def poll(self) -> None:
@@ -254,6 +289,9 @@ class WindowLog:
                 game = float(t.group(1))
                 self.times = [game if x is None else x for x in self.times]
                 self.clock = (game, wall)
+                continue
+            if d and d.group(1) == "script" and (sync := sync_key(d.group(2))):
+                self.syncs.setdefault(sync[0], []).append(sync[1])
                 continue
             if body.startswith("[error]"):
                 self.errors.append(body)
@@ -379,7 +417,18 @@ class Run:
                 self.fail(f"the game ended (status {game.returncode})")
             time.sleep(0.01)
             log.poll()
-        if prev and (a.anchor < 0 or tl.answered[a.anchor] or tl.times[a.anchor] <= prev[0].time):
+        if a.sync:
+            key, k = a.sync
+            deadline = time.time() + 60
+            while len(log.syncs.get(key, [])) <= k:
+                if game.poll() is not None:
+                    self.fail(f"the game ended (status {game.returncode})")
+                if time.time() > deadline:
+                    self.fail(f"\"{a.text}\" waited a minute for the {k + 1}th {key} (the headless run had it)")
+                time.sleep(0.01)
+                log.poll()
+            offset = log.syncs[key][k] - tl.syncs[key][k]
+        elif prev and (a.anchor < 0 or tl.answered[a.anchor] or tl.times[a.anchor] <= prev[0].time):
             offset = prev[1] - prev[0].time
         elif a.anchor >= 0:
             offset = log.times[a.anchor] - tl.times[a.anchor]
@@ -398,6 +447,8 @@ class Run:
         with open(os.path.join(self.out, "timeline.txt"), "w") as f:
             for a in tl.actions:
                 anchor = f"\"{tl.lines[a.anchor]}\" at {tl.times[a.anchor]:.3f} s" if a.anchor >= 0 else "the start"
+                if a.sync:
+                    anchor += f", timed by {a.sync[0]} #{a.sync[1] + 1} at {tl.syncs[a.sync[0]][a.sync[1]]:.3f} s"
                 f.write(f"{a.time:.3f} s: {a.text}, {a.time - (tl.times[a.anchor] if a.anchor >= 0 else 0):.3f} s after {anchor}\n")
         game, log = self.start_window(solved)
         started = time.time()

@@ -71,7 +71,7 @@ TEST(Animator, AStateLeftAtItsExitTimeLeavesItsClipsEndPoseHoweverLongTheFrames)
         Animator a(c);
         RecordingBinder binder;
         a.Bind(binder);
-        for (int i = 0; i < 20; ++i) a.Update(frame);
+        for (float t = 0; t < 2; t += frame) a.Update(frame);
         EXPECT_EQ(StateOf(a), "Dropped");
         EXPECT_FLOAT_EQ(binder.Float(":y"), 0.f);
     }

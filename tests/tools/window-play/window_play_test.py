@@ -67,6 +67,31 @@ class TimelineTest(unittest.TestCase):
         self.assertEqual(self.tl.answered, [False] * 4 + [True] * 4)
 
 
+class SyncTest(unittest.TestCase):
+    def test_inputs_are_timed_by_the_hands_return_or_their_things_pass(self):
+        tl = wp.timeline("""\
+Starting to load scene Level4
+[script] Mug starts along its path, 1 s
+[script] time 1 s
+SceneSelectionManager, object click with name: Door
+[script] time 2 s
+[script] player interaction held, 6 s
+[script] player interaction allowed, 7 s
+[script] drag 0.9 0.92 0.6 0.92 0.5, 7.5 s
+[script] click CatWorld/Pin at (10, 10), 8.1 s
+SceneSelectionManager, object click with name: Pin
+[script] time 8.133 s
+[script] Mug starts along its path, 11 s
+[script] click CatWorld/Carousel/Mug at (600, 500), 13.5 s
+""")
+        # The sync lines are no game lines: in a slow window they may change places with them.
+        self.assertEqual(tl.lines, ["Starting to load scene Level4", "SceneSelectionManager, object click with name: Door",
+                                    "SceneSelectionManager, object click with name: Pin"])
+        self.assertEqual(tl.syncs, {"path:Mug": [1.0, 11.0], "gate": [7.0]})
+        # The drag by the hands' return; the click after it by the drag; the piece by its second pass.
+        self.assertEqual([a.sync for a in tl.actions], [("gate", 0), None, ("path:Mug", 1)])
+
+
 class GameLineTest(unittest.TestCase):
     def test_the_games_lines_are_kept_the_platforms_and_timings_dropped(self):
         cases = [
