@@ -1,12 +1,14 @@
 #pragma once
-// The pencil sketch over the first view of a level that opens in the crow world (levels 2, 3, 4,
-// 5 and 7): 5 s after it starts the pointer and the clicks come back, and a click on it closes the
-// gate and hands over to the level (StartIntro). It answers one click only: its colliders go, so
-// that later clicks reach the room beneath it while it fades, and the intro never plays twice.
+// The pencil sketch over a level's first view (levels 1, 2, 3, 4, 5 and 7; Level 1's, opening in
+// the cat world, closes the gate itself until the delay): 5 s after it starts the pointer and the
+// clicks come back, and a click on it closes the gate and hands over to the level (StartIntro). It
+// answers one click only: its colliders go, so that later clicks reach the room beneath it while
+// it fades, and the intro never plays twice.
 // A level whose room must not answer before its intro has run sets answersAlone_: until the
 // click the sketch is the only thing that answers. Dissolve() is the fade the levels share,
 // DissolveAway() the same ending in the sketch's going. Authored: SketchSprites (0: the sketch,
-// its material with "_GrayScale" and "_Threshold"; the others: overlays faded by their alpha).
+// its material with "_GrayScale" and "_Threshold"; the others: overlays faded by their alpha; a
+// level's own fade may read them otherwise).
 
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"

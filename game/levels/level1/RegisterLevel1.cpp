@@ -47,7 +47,7 @@ void RegisterLevel1() {
     r.Component<LogicCat, ExtendedBehavior>("LogicCat");
     r.Component<LogicCrow, ExtendedBehavior>("LogicCrow");
     r.Component<Level1Intro, ExtendedBehavior>("Level1Intro");
-    r.Component<LogicLevel1IntroSketch, ExtendedBehavior>("LogicLevel1IntroSketch");
+    r.Component<LogicLevel1IntroSketch, IntroSketch>("LogicLevel1IntroSketch");
     r.Component<Level1CameraDirector, CameraDirector>("Level1CameraDirector");
 }
 
