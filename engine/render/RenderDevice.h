@@ -56,6 +56,10 @@ public:
     bool Vsync() const { return vsync_; }
     /// Presents the frame (only flushes when the screen is the hidden device's own target).
     void Swap();
+    /// True when the screen is a target of the device's own (a hidden device at another size than
+    /// its window's), which rasterises exactly as every other target; a window's own buffer is
+    /// drawn by the software driver upside down in memory, so a hair differently.
+    bool ScreenIsTarget() const { return screen_ != nullptr; }
     /// "OpenGL 4.5 (Core Profile) Mesa ... | llvmpipe ..."
     std::string GlDescription() const;
 

@@ -199,7 +199,12 @@ void RenderSystem::SyncVolumes() {
     std::erase_if(addedVolumes_, [](auto& w) { return w.expired(); });
 }
 
-void RenderSystem::DrawCamera(Camera& camera, bool intoFrame) {
+void RenderSystem::ReadAfterFrame(const std::string& target) {
+    if (std::find(readAfterFrame_.begin(), readAfterFrame_.end(), target) == readAfterFrame_.end())
+        readAfterFrame_.push_back(target);
+}
+
+void RenderSystem::DrawCamera(Camera& camera, bool intoFrame, bool toScreen) {
     Camera2D* cam = &camera.Sync();
     if (!cam->targetTexture && !intoFrame) return;
     const std::size_t shared = list_.Items().size();
@@ -208,7 +213,8 @@ void RenderSystem::DrawCamera(Camera& camera, bool intoFrame) {
             if (source) source(*cam, list_);
         cam = &camera.Sync();  // a source may have placed the camera again
     }
-    if (!cam->targetTexture) cam->targetTexture = compositor_->FrameTarget();
+    if (toScreen) cam->targetTexture = nullptr;
+    else if (!cam->targetTexture) cam->targetTexture = compositor_->FrameTarget();
     batcher_->Render(*cam, list_);
     list_.Truncate(shared);
     stats_.drawCalls += batcher_->LastStats().drawCalls;
@@ -237,11 +243,22 @@ FrameDemand RenderSystem::PlanCameras(const std::vector<Camera*>& cams, const Po
     auto isTarget = [&](const Texture* t) { return t && std::find(targets.begin(), targets.end(), t) != targets.end(); };
 
     std::vector<const Texture*> readAtEnd;
+    const Texture* copied = nullptr;
     if (!effects_.empty()) readAtEnd = targets;  // an image effect may read (or draw) any target
     else {
         readAtEnd = plan.samples();
-        readAtEnd.push_back(plan.input() ? plan.input() : frame);
+        const Texture* shown = plan.input() ? plan.input() : frame;
+        // With no pass the screen gets the picture by a plain copy, which drawing it there saves;
+        // but only onto a screen that is itself a target: the window's buffer rounds interpolated
+        // texture coordinates a hair differently (a step in a few pixels of a shrunk sprite or of
+        // the sketch's noise), so there the picture keeps being made in its target and copied.
+        if (drawShownToScreen && device_->ScreenIsTarget() && plan.passes().empty() && shown->Width() == screenWidth() &&
+            shown->Height() == screenHeight())
+            copied = shown;
+        else readAtEnd.push_back(shown);
     }
+    for (const std::string& name : readAfterFrame_)
+        if (auto t = FindTarget(name)) readAtEnd.push_back(t->ColorTexture().get());
 
     std::vector<FrameDemand::Camera> uses;
     uses.reserve(cams.size());
@@ -268,7 +285,7 @@ FrameDemand RenderSystem::PlanCameras(const std::vector<Camera*>& cams, const Po
             if (m.layerBit & cam.cullingMask) sample(m.texture);
         uses.push_back(std::move(use));
     }
-    return FrameDemand::Plan(uses, frame, readAtEnd);
+    return FrameDemand::Plan(uses, frame, readAtEnd, copied);
 }
 
 void RenderSystem::RenderFrame() {
@@ -300,18 +317,26 @@ void RenderSystem::RenderFrame() {
     // Only what the screen shows is drawn: the post stack's plan says which pictures it reads.
     const PostPlan plan = compositor_->Post().Plan();
     const FrameDemand demand = PlanCameras(cams, plan);
+    readAfterFrame_.clear();
+    const Texture* frame = compositor_->FrameTarget()->ColorTexture().get();
+    const Texture* toScreen = demand.toScreen;
+    stats_.straightToScreen = toScreen != nullptr;
     if (demand.clearFrame) {
         // So that a scene without a screen camera shows black, not last frame's picture.
-        compositor_->FrameTarget()->Bind();
+        if (toScreen == frame) RenderTarget::BindScreen(screenWidth(), screenHeight());
+        else compositor_->FrameTarget()->Bind();
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     }
-    for (std::size_t i = 0; i < cams.size(); ++i)
-        if (demand.draw[i]) DrawCamera(*cams[i], true);
+    for (std::size_t i = 0; i < cams.size(); ++i) {
+        if (!demand.draw[i]) continue;
+        const auto target = cams[i]->Target();
+        DrawCamera(*cams[i], true, toScreen && (target ? target->ColorTexture().get() : frame) == toScreen);
+    }
 
     if (effects_.empty()) compositor_->ClearImageEffect();
     else compositor_->SetImageEffect([this](RenderTarget& s, RenderTarget& d) { RunImageEffects(s, d); });
-    compositor_->Present(plan);
+    if (!toScreen) compositor_->Present(plan);
     RenderTarget::BindScreen(screenWidth(), screenHeight());
     for (auto& [name, pass] : overlays_)
         if (pass) pass();

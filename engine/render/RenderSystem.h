@@ -5,7 +5,10 @@
 // whose picture nothing reads (FrameDemand: the world a resting dissolve does not show, a
 // camera a later one paints over), runs the main camera's image effects (IImageEffect
 // components on its object) and the post stack, calls the overlay passes (interface canvases,
-// debug overlay) and swaps. Without a device
+// debug overlay) and swaps. When the screen would only get a plain copy of one target that
+// nothing else reads (a resting dissolve, no effect, no capture) and the screen is a target
+// itself (headless at another size than the window's), that target's cameras draw straight onto
+// the screen instead. Without a device
 // (--no-render) cameras still convert points at the screen size the app gives, and nothing draws.
 // The system dies with its engine; installing it also hooks physics (sort keys, pointer to
 // world) and animation ("color", "color.a", "sprite", "material.<name>" on SpriteRenderer).
@@ -46,6 +49,7 @@ class RenderSystem {
 public:
     struct Stats {
         int cameras = 0;       ///< cameras drawn last frame
+        bool straightToScreen = false;  ///< the shown picture was drawn onto the screen, not copied there
         int sprites = 0;       ///< items in the draw list
         int drawCalls = 0;
         double quadPixels = 0;    ///< pixels the drawn cameras' sprite quads cover (/ screen: overdraw)
@@ -104,8 +108,15 @@ public:
 
     /// Whether the Render stage presents (swaps) each frame; default true.
     bool presentEachFrame = true;
-    /// Draws every camera and clear, read or not (the frame to compare with, in tests and benchmarks).
+    /// Draws every camera and clear, read or not, and every picture through its target (the
+    /// frame to compare with, in tests and benchmarks).
     bool drawUnseen = false;
+    /// False: the shown picture always goes through its target and a copy onto the screen (the
+    /// cost to compare with, in benchmarks).
+    bool drawShownToScreen = true;
+    /// The named target will be read once this frame is drawn (a capture of it): its cameras
+    /// draw into it, even when nothing on the screen shows it. For this frame only.
+    void ReadAfterFrame(const std::string& target);
     /// False: the Render stage draws nothing (a benchmark getting somewhere in a level quickly).
     bool drawFrames = true;
     /// The sprites gathered for the last frame, before any camera added its own.
@@ -127,7 +138,8 @@ public:
 
 private:
     void Collect();
-    void DrawCamera(Camera& camera, bool intoFrame);
+    /// `toScreen`: onto the screen, whatever target the camera has.
+    void DrawCamera(Camera& camera, bool intoFrame, bool toScreen = false);
     void SyncVolumes();
     FrameDemand PlanCameras(const std::vector<Camera*>& cams, const PostPlan& plan);
     void RunImageEffects(RenderTarget& source, RenderTarget& destination);
@@ -148,6 +160,7 @@ private:
     DrawList list_;
     std::vector<std::pair<float, SpriteRenderer*>> staging_;
     std::vector<IImageEffect*> effects_;
+    std::vector<std::string> readAfterFrame_;
     std::vector<std::weak_ptr<PostVolume>> addedVolumes_;
     Stats stats_;
     bool backBufferDrawn_ = false;

@@ -352,8 +352,15 @@ void SpriteBatcher::PlanFills(const std::vector<SpriteDrawItem>& items, const Ma
         if (planFills && onScreen && filled == 0) continue;  // wholly beside the viewport
         // Only the plain sprite shaders leave a clear texel clear and an opaque one as it is.
         const Shader* shader = it.material && it.material->GetShader() ? it.material->GetShader().get() : defaultShader_.get();
+        const bool plain = shader == defaultShader_.get() || (uiShader_ && shader == uiShader_.get());
+        // A vertex or material alpha of 0 makes every fragment exactly clear, and clear fragments
+        // blend to what is there already (an invisible framing box for the camera, say).
+        if (planFills && plain && (Byte(it.color.a) == 0 || (it.material && it.material->color().a <= 0))) {
+            stats_.quadPixels += filled;
+            continue;
+        }
         const ImageCoverage* cover = it.texture ? it.texture->Coverage() : nullptr;
-        if (planFills && cover && (shader == defaultShader_.get() || (uiShader_ && shader == uiShader_.get()))) {
+        if (planFills && cover && plain) {
             if (cover->Empty()) {
                 stats_.quadPixels += filled;
                 continue;  // nothing of it shows

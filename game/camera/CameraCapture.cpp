@@ -21,6 +21,9 @@ void CameraCapture::OnEnabled() { StartRoutine(CaptureAfterEachFrame()); }
 void CameraCapture::OnFrame() {
     if (resetCaptureSequenceKey != engine::Key::None && DevelopmentKeys::GetKeyDown(resetCaptureSequenceKey))
         textureHashes.clear();
+    // Read once the frame is drawn, the target must be drawn this frame even where the screen does not show it.
+    if (enableCaptureSequence && !stopped_)
+        if (auto* rs = engine::RenderSystem::Current(); rs && !TargetName().empty()) rs->ReadAfterFrame(TargetName());
 }
 
 engine::Routine CameraCapture::CaptureAfterEachFrame() {

@@ -49,5 +49,39 @@ TEST(FrameDemand, DrawsOnlyWhatIsReadAfterwards) {
     }
 }
 
+TEST(FrameDemand, ThePictureCopiedToTheScreenIsDrawnThereWhenNothingElseReadsIt) {
+    const std::vector<Cam> rig = {{kFrame, true, {}}, {kCrow, true, {}}, {kFrame, true, {}}};
+    struct Case {
+        const char* what;
+        std::vector<Cam> cameras;
+        std::vector<const Texture*> readAtEnd;
+        const Texture* copied;
+        const Texture* toScreen;
+        std::vector<bool> draw;
+    };
+    const Case cases[] = {
+        {"cat world at rest: the main camera onto the screen", rig, {}, kFrame, kFrame, {false, false, true}},
+        {"crow world at rest: the crow camera onto the screen", rig, {}, kCrow, kCrow, {false, true, false}},
+        {"a pass reads the picture: no copy to save", rig, {kFrame}, nullptr, nullptr, {false, false, true}},
+        {"a capture reads the target after the frame", rig, {kCrow}, kCrow, nullptr, {false, true, false}},
+        {"a capture of the other world keeps it drawn, the shown one still goes onto the screen", rig, {kCrow}, kFrame,
+         kFrame, {false, true, true}},
+        {"a shown sprite samples the copied target",
+         {{kCrow, true, {}}, {kScreenShot, true, {kCrow}}}, {kScreenShot}, kCrow, nullptr, {true, true}},
+        {"an unseen camera's sample does not count",
+         {{kCrow, true, {}}, {kScreenShot, true, {kCrow}}}, {}, kCrow, kCrow, {true, false}},
+        {"a named target no camera clears whole keeps last frame's picture", {{kCrow, false, {}}}, {}, kCrow, nullptr,
+         {true}},
+        {"the frame no camera clears whole: its clear goes onto the screen too", {{kFrame, false, {}}}, {}, kFrame,
+         kFrame, {true}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const FrameDemand d = FrameDemand::Plan(c.cameras, kFrame, c.readAtEnd, c.copied);
+        EXPECT_EQ(d.toScreen, c.toScreen);
+        EXPECT_EQ(d.draw, c.draw);
+    }
+}
+
 }  // namespace
 }  // namespace engine::test

@@ -162,30 +162,57 @@ TEST_F(RenderComponents, OnlyTheCamerasWhosePictureIsShownDrawAndThePictureStays
     auto* volume = Find("PostVolume")->GetComponent<PostProcessVolume>();
     ASSERT_TRUE(volume);
     EffectSettings& dissolve = volume->profile().GetSettings("DissolveOriginal");
-    struct Case { const char* what; float slice; int cameras; };
+    // At rest the shown world's camera draws straight onto a screen that is a target of the
+    // device's own, unless its target is read after the frame (a capture), which keeps it drawn
+    // into the target and copied; onto the window's own buffer the picture is always copied.
+    struct Case { const char* what; float slice; bool captured; int cameras; bool straight; };
     const Case cases[] = {
-        {"cat world at rest: the main camera alone", 0.f, 1},
-        {"early in the dissolve: both worlds", 0.2f, 2},
-        {"late in the dissolve: both worlds", 0.9f, 2},
-        {"crow world at rest: the crow camera alone", 1.f, 1},
+        {"cat world at rest: the main camera alone, onto the screen", 0.f, false, 1, true},
+        {"early in the dissolve: both worlds, through their targets", 0.2f, false, 2, false},
+        {"late in the dissolve: both worlds", 0.9f, false, 2, false},
+        {"crow world at rest: the crow camera alone, onto the screen", 1.f, false, 1, true},
+        {"crow world at rest, its target captured: into the target and copied", 1.f, true, 1, false},
+        {"cat world at rest, the crow world captured: both drawn, the cat world onto the screen", 0.f, true, 2, true},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        dissolve.SetFloat("_SliceAmount", c.slice);
-        system->drawUnseen = true;
-        Step();
-        EXPECT_EQ(system->lastStats().cameras, 3);
-        const Image all = Screenshot("dissolve_rig_all.png");
-        system->drawUnseen = false;
-        Step();
-        EXPECT_EQ(system->lastStats().cameras, c.cameras);
-        const Image shown = Screenshot("dissolve_rig_shown.png");
-        ASSERT_EQ(all.Width(), shown.Width());
-        int differ = 0;
-        for (int y = 0; y < all.Height(); ++y)
-            for (int x = 0; x < all.Width(); ++x) differ += !(all.At(x, y) == shown.At(x, y));
-        EXPECT_EQ(differ, 0) << "pixels that differ from the frame that draws every camera";
+    for (const bool ownScreen : {false, true}) {
+        // A size other than the hidden window's makes the device draw its screen into a target.
+        ASSERT_TRUE(device_->SetResolution(ownScreen ? 600 : 640, 360, WindowMode::Windowed));
+        ASSERT_EQ(device_->ScreenIsTarget(), ownScreen);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (ownScreen ? ", the device's screen target" : ", the window's buffer"));
+            dissolve.SetFloat("_SliceAmount", c.slice);
+            system->drawUnseen = true;
+            Step();
+            EXPECT_EQ(system->lastStats().cameras, 3);
+            EXPECT_FALSE(system->lastStats().straightToScreen);
+            const Image all = Screenshot("dissolve_rig_all.png");
+            const Image crowAll = system->FindTarget("CrowWorld")->ReadPixels();
+            system->drawUnseen = false;
+            if (c.captured) {
+                // Painted over, so that a target left undrawn shows.
+                system->Blit(&device_->White(), system->FindTarget("CrowWorld").get());
+                system->ReadAfterFrame("CrowWorld");
+            }
+            Step();
+            EXPECT_EQ(system->lastStats().cameras, c.cameras);
+            EXPECT_EQ(system->lastStats().straightToScreen, c.straight && ownScreen);
+            const Image shown = Screenshot("dissolve_rig_shown.png");
+            ASSERT_EQ(all.Width(), shown.Width());
+            int differ = 0;
+            for (int y = 0; y < all.Height(); ++y)
+                for (int x = 0; x < all.Width(); ++x) differ += !(all.At(x, y) == shown.At(x, y));
+            EXPECT_EQ(differ, 0) << "pixels that differ from the frame that draws every camera";
+            if (c.captured) {
+                // The captured target holds this frame's crow world, as drawing every camera gives it.
+                const Image crow = system->FindTarget("CrowWorld")->ReadPixels();
+                int stale = 0;
+                for (int y = 0; y < crow.Height(); ++y)
+                    for (int x = 0; x < crow.Width(); ++x) stale += !(crow.At(x, y) == crowAll.At(x, y));
+                EXPECT_EQ(stale, 0) << "pixels of the captured target that differ";
+            }
+        }
     }
+    ASSERT_TRUE(device_->SetResolution(640, 360, WindowMode::Windowed));
 }
 
 TEST_F(RenderComponents, ABackgroundLoadPreparesThePicturesAndShadersBeforeTheSceneShowsAndLetsTheOldOnesGo) {

@@ -329,6 +329,8 @@ TEST_F(SpriteBatcherTest, LeavingClearMarginsOutKeepsEveryPixel) {
     auto opaque = Texture::FromImage(solid);
     auto sketch = Device().Shaders().Find("Sprites/SketchDissolve");
     Material dissolve(sketch);
+    Material faded(Device().Shaders().Find("Sprites/Default"));
+    faded.SetColor("_Color", {1, 1, 1, 0});
 
     struct Case {
         const char* what;
@@ -350,6 +352,15 @@ TEST_F(SpriteBatcherTest, LeavingClearMarginsOutKeepsEveryPixel) {
         {"another shader draws it all", {0, 0, 0}, 0, {3, 3, 1}, all, false, false, whole, false, 1, &dissolve, 0, 0, 1},
         {"opaque, unblended", {0.2f, 0.1f, 0}, 20, {1.5f, 1.2f, 1}, all, false, false, whole, true, 1, nullptr, 0, 1, 1},
         {"opaque but faded, blended", {0.2f, 0.1f, 0}, 20, {1.5f, 1.2f, 1}, all, false, false, whole, true, 0.6f, nullptr, 0, 0, 1},
+        {"opaque picture, colour of alpha 0: nothing to draw", {0, 0, 0}, 0, {4, 4, 1}, all, false, false, whole, true, 0,
+         nullptr, 0, 0, 0},
+        {"an alpha too small for a byte of vertex colour", {0, 0, 0}, 0, {4, 4, 1}, all, false, false, whole, true, 0.0015f,
+         nullptr, 0, 0, 0},
+        {"the least alpha a byte holds still draws", {0, 0, 0}, 0, {4, 4, 1}, all, false, false, whole, true, 0.0025f,
+         nullptr, 0, 0, 1},
+        {"a material colour of alpha 0", {0, 0, 0}, 0, {4, 4, 1}, all, false, false, whole, true, 1, &faded, 0, 0, 0},
+        {"alpha 0 through another shader still draws", {0, 0, 0}, 0, {3, 3, 1}, all, false, false, whole, false, 0,
+         &dissolve, 0, 0, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
