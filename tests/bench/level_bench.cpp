@@ -1,11 +1,19 @@
-// Level 1 as the player sees it, through the whole game (logic, drawing, interface), headless.
+// Whole level frames as the player sees them, through the whole game (logic, drawing, interface),
+// headless; the game, the way into each level and the bare-GL twin are in LevelBench.h.
 //
-// BM_Level1Frame_Engine/W/H/S: one frame of Level 1 at W x H with the dissolve at S percent
+// BM_Level<N>Frame_Engine/W/H/S: one frame of Level N at W x H with the dissolve at S percent
 // (0: the cat world at rest, 100: the crow world at rest, 50: halfway), after the intro, the room
-// in full view. Its twin BM_Level1Frame_BareGL/W/H/S draws the same visible sprites of the world
+// in full view. Its twin BM_Level<N>Frame_BareGL/W/H/S draws the same visible sprites of the world
 // shown, in the same order and with the same textures, as a bare OpenGL program would: vertices
 // transformed on the CPU into one buffer, one draw call per run of one texture, straight to the
-// screen (halfway: both worlds into two targets and the dissolve pass onto the screen).
+// screen (halfway: both worlds into two targets and the dissolve pass onto the screen; a bloom
+// the frame shows, through the same shaders after it). Level 1 and the heaviest level (Level 3:
+// of the seven, the frame that costs most, its bloom on the whole frame) are benched;
+// ZERI_BENCH_LEVELS=all (or a list, "2,3") adds the others, to compare them.
+// ZERI_BENCH_VIA_TARGET=1 adds BM_Level<N>FrameViaTarget_*: the engine with the shown world always
+// drawn into its target and copied onto the screen (as on a window's own buffer), against its
+// own bare twin. ZERI_BENCH_SHOTS=DIR saves the frame each case times; ZERI_BENCH_SPRITES=1 lists
+// the sprites of the world shown.
 //
 // BM_Level1Appears: Level 1 loaded in the background from the main menu and shown, as the game
 // does, frame by frame; counters: the worst frame from the load's start to two seconds after the
@@ -18,136 +26,45 @@
 // sprites fill over the screen's, and the same for their whole quads, clear margins included).
 //
 // Every timed frame ends with glFinish, so the driver's work is inside it.
-#include "app/AppModules.h"
-#include "engine/anim/AnimatorComponent.h"
 #include "engine/content/SceneManager.h"
-#include "engine/input/InputScript.h"
-#include "engine/input/InputSystem.h"
-#include "engine/log/Log.h"
-#include "engine/persist/DataFolder.h"
-#include "engine/render/Camera.h"
-#include "engine/render/PostProcessVolume.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/render/PostStack.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTarget.h"
-#include "engine/render/SpriteBatcher.h"
 #include "engine/runtime/Engine.h"
-#include "engine/runtime/Screen.h"
-#include "engine/script/EngineTypes.h"
-#include "game/RegisterGame.h"
+#include "tests/bench/LevelBench.h"
 
 #include <benchmark/benchmark.h>
-#include <epoxy/gl.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
+#include <set>
 #include <sstream>
 
 namespace {
 
 using namespace engine;
+using bench::LevelGame;
 constexpr float kDt = 1.f / 60.f;
+void Finish() { bench::FinishFrame(); }
 
-// One game for the whole program: the GL device is one per process.
-struct Game {
-    std::unique_ptr<Engine> engine;
-    std::unique_ptr<app::AppModules> modules;
-    RenderSystem* render = nullptr;
-    bool inLevel = false;
+// The level whose frame costs most (its crow world's glow is a bloom over the whole frame at rest).
+constexpr int kHeaviestLevel = 3;
 
-    Game() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        const auto data = std::filesystem::temp_directory_path() / "zeri-level-bench";
-        std::filesystem::remove_all(data);
-        if (!DataFolder::SetOverride(data.string())) std::exit(1);
-        Log::SetConsoleEnabled(false);
-        engine = std::make_unique<Engine>();
-        engine->scenes().deterministic(true);
-        modules = std::make_unique<app::AppModules>(*engine, app::AppOptions{.headless = true, .render = true, .record = {}});
-        app::AppModules::RegisterTypes();
-        game::RegisterGame();
-        RegisterLateAnimProperties();
-        std::string error;
-        if (!modules->Start(error)) {
-            std::fprintf(stderr, "level_bench: %s\n", error.c_str());
-            std::exit(1);
-        }
-        render = RenderSystem::Current();
-    }
-    ~Game() {
-        modules->Stop();
-        engine.reset();
-        modules.reset();
-    }
-
-    void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) engine->Step(kDt);
-    }
-    // Game time without pictures (to get somewhere quickly).
-    void FastForward(float seconds) {
-        render->drawFrames = false;
-        Step(static_cast<int>(seconds * 60));
-        render->drawFrames = true;
-    }
-    void ClickAt(float vx, float vy) {
-        InputSystem* in = InputSystem::Current();
-        in->scripted().Queue(in->state().Frame() + 1, MakeClick({vx * in->screenWidth(), vy * in->screenHeight()}, 0));
-        Step(4);
-    }
-    void Resolution(int w, int h) {
-        if (Screen::width() == w && Screen::height() == h) return;
-        Screen::SetResolution(w, h, FullScreenMode::Windowed, 60);
-        Step(2);  // targets follow the screen
-    }
-    // Level 1 with the room in full view: the sketch clicked once it answers, dissolved, and the
-    // camera's zoom-out over.
-    void EnterLevel() {
-        if (inLevel) return;
-        if (!engine->scenes().LoadSceneNow("Level1")) std::exit(1);
-        FastForward(5.5f);
-        ClickAt(0.85f, 0.8f);
-        FastForward(23);
-        inLevel = true;
-    }
-    EffectSettings* Dissolve() {
-        for (PostProcessVolume* v : engine->world().FindObjectsOfType<PostProcessVolume>())
-            if (v->profile().HasSettings("DissolveOriginal")) return &v->profile().GetSettings("DissolveOriginal");
-        return nullptr;
-    }
-};
-
-// Never destroyed: at exit the engine would outlive the registries its components leave.
-Game& TheGame() {
-    static Game* g = new Game;
-    return *g;
-}
-
-void Finish() { glFinish(); }
-
-void Prepare(benchmark::State& state, Game& g) {
-    g.EnterLevel();
-    g.Resolution(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    EffectSettings* dissolve = g.Dissolve();
-    if (!dissolve) return state.SkipWithError("Level 1 has no dissolve volume");
-    dissolve->SetFloat("_SliceAmount", static_cast<float>(state.range(2)) / 100.f);
-    g.Step(3);
-    Finish();
-}
-
-void BM_Level1Frame_Engine(benchmark::State& state) {
-    Game& g = TheGame();
-    Prepare(state, g);
+void LevelFrameEngine(benchmark::State& state, int level, bool viaTarget) {
+    const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+    if (!bench::PrepareFrame(state, level, w, h, static_cast<int>(state.range(2)))) return;
+    LevelGame& g = LevelGame::Get();
+    g.render().drawShownToScreen = !viaTarget;
     for (auto _ : state) {
-        g.engine->Step(kDt);
+        g.engine().Step(kDt);
         Finish();
     }
-    const auto& stats = g.render->lastStats();
-    const double screen = double(state.range(0)) * double(state.range(1));
+    g.render().drawShownToScreen = true;
+    const auto& stats = g.render().lastStats();
+    const double screen = double(w) * double(h);
     state.counters["cameras"] = stats.cameras;
     state.counters["draws"] = stats.drawCalls;
     // Sprite pixels over screen pixels: as the quads stand, and as filled once clear margins are left out.
@@ -155,211 +72,120 @@ void BM_Level1Frame_Engine(benchmark::State& state) {
     state.counters["overdraw"] = stats.filledPixels / screen;
 }
 
-// ---- The bare side ----
-
-std::string ReadShader(const char* file) {
-    std::ifstream in(std::string(ZERI_ASSET_DIR "/shaders/") + file);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-GLuint Program(const char* vsFile, const char* fsFile) {
-    auto compile = [](GLenum type, const std::string& src) {
-        GLuint s = glCreateShader(type);
-        const char* p = src.c_str();
-        glShaderSource(s, 1, &p, nullptr);
-        glCompileShader(s);
-        return s;
-    };
-    GLuint p = glCreateProgram();
-    GLuint vs = compile(GL_VERTEX_SHADER, ReadShader(vsFile)), fs = compile(GL_FRAGMENT_SHADER, ReadShader(fsFile));
-    glAttachShader(p, vs);
-    glAttachShader(p, fs);
-    glLinkProgram(p);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    return p;
-}
-
-struct BareVertex { float x, y, z, u, v; std::uint8_t r, g, b, a; };
-
-// What one world camera showed, kept once: the quads in drawing order and their textures.
-struct BareWorld {
-    Mat4 viewProj;
-    Color background;
-    std::vector<SpriteDrawItem> items;
-    std::vector<GLuint> textures;
-};
-
-BareWorld TakeWorld(const DrawList& list, Camera& camera, GLuint white) {
-    BareWorld w;
-    Camera2D& cam = camera.Sync();
-    w.viewProj = cam.ViewProjection();
-    w.background = cam.backgroundColor;
-    for (std::uint32_t i : list.DrawOrder(cam.cullingMask)) {
-        w.items.push_back(list.Items()[i]);
-        w.textures.push_back(list.Items()[i].texture ? list.Items()[i].texture->Handle() : white);
-    }
-    return w;
-}
-
-std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); }
-
-void BM_Level1Frame_BareGL(benchmark::State& state) {
-    Game& g = TheGame();
-    Prepare(state, g);
+void LevelFrameBareGL(benchmark::State& state, int level, bool) {
     const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
-    const float slice = static_cast<float>(state.range(2)) / 100.f;
-    Camera* main = Camera::main();
-    Camera* crow = nullptr;
-    for (Camera* c : Camera::allCameras())
-        if (c->targetTexture() == "CrowWorld") crow = c;
-    if (!main || !crow) return state.SkipWithError("Level 1 has no main and crow camera");
-    const GLuint white = g.render->device()->White().Handle();
-    std::vector<BareWorld> worlds;
-    if (slice < 1) worlds.push_back(TakeWorld(g.render->drawList(), *main, white));
-    if (slice > 0) worlds.push_back(TakeWorld(g.render->drawList(), *crow, white));
-    const bool dissolve = worlds.size() == 2;
-
-    GLuint sprite = Program("sprite.vert", "sprite_default.frag");
-    GLuint blend = Program("fullscreen.vert", "dissolve_original.frag");
-    GLuint vao, vbo, ibo, emptyVao;
-    glGenVertexArrays(1, &vao);
-    glGenVertexArrays(1, &emptyVao);
-    glGenBuffers(1, &vbo);
-    glGenBuffers(1, &ibo);
-    glBindVertexArray(vao);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
-    std::size_t quads = 0;
-    for (auto& world : worlds) quads = std::max(quads, world.items.size());
-    std::vector<std::uint32_t> idx;
-    for (std::uint32_t q = 0; q < quads; ++q)
-        for (std::uint32_t k : {0u, 1u, 2u, 0u, 2u, 3u}) idx.push_back(q * 4 + k);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * 4), idx.data(), GL_STATIC_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(BareVertex), nullptr);
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(BareVertex), reinterpret_cast<void*>(12));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(BareVertex), reinterpret_cast<void*>(20));
-    glBindVertexArray(0);
-    RenderTarget first(w, h), second(w, h);
-    glUseProgram(sprite);
-    glUniform1i(glGetUniformLocation(sprite, "_MainTex"), 0);
-    glUniform4f(glGetUniformLocation(sprite, "_Color"), 1, 1, 1, 1);
-    glUseProgram(blend);
-    glUniform1i(glGetUniformLocation(blend, "_MainTex"), 0);
-    glUniform1i(glGetUniformLocation(blend, "_SecondRenderTexture"), 1);
-    glUniform4f(glGetUniformLocation(blend, "_MainTex_TexelSize"), 1.f / w, 1.f / h, float(w), float(h));
-    glUniform1f(glGetUniformLocation(blend, "_SliceAmount"), slice);
-    glUniform1f(glGetUniformLocation(blend, "_MinGray"), -0.1f);
-    glUniform1f(glGetUniformLocation(blend, "_MaxGray"), 1.18f);
-
-    std::vector<BareVertex> verts;
-    auto draw = [&](const BareWorld& world, RenderTarget* into) {
-        verts.clear();
-        for (const SpriteDrawItem& it : world.items) {
-            const Mat4& m = it.world;
-            const float x0 = -it.pivot.x * it.size.x, y0 = -it.pivot.y * it.size.y, x1 = x0 + it.size.x, y1 = y0 + it.size.y;
-            float u0 = it.uv.x, u1 = it.uv.x + it.uv.width, v0 = it.uv.y, v1 = it.uv.y + it.uv.height;
-            if (it.flipX) std::swap(u0, u1);
-            if (it.flipY) std::swap(v0, v1);
-            const float c[4][4] = {{x0, y0, u0, v0}, {x1, y0, u1, v0}, {x1, y1, u1, v1}, {x0, y1, u0, v1}};
-            const std::uint8_t r = Byte(it.color.r), gr = Byte(it.color.g), b = Byte(it.color.b), a = Byte(it.color.a);
-            for (auto& k : c)
-                verts.push_back({m(0, 0) * k[0] + m(0, 1) * k[1] + m(0, 3), m(1, 0) * k[0] + m(1, 1) * k[1] + m(1, 3),
-                                 m(2, 0) * k[0] + m(2, 1) * k[1] + m(2, 3), k[2], k[3], r, gr, b, a});
-        }
-        if (into) into->Bind();
-        else RenderTarget::BindScreen(w, h);
-        glClearColor(world.background.r, world.background.g, world.background.b, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-        glEnable(GL_BLEND);
-        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        glUseProgram(sprite);
-        glUniformMatrix4fv(glGetUniformLocation(sprite, "uViewProj"), 1, GL_FALSE, world.viewProj.m);
-        glBindVertexArray(vao);
-        glBindBuffer(GL_ARRAY_BUFFER, vbo);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(verts.size() * sizeof(BareVertex)), verts.data(), GL_STREAM_DRAW);
-        glActiveTexture(GL_TEXTURE0);
-        for (std::size_t s = 0; s < world.items.size();) {
-            std::size_t e = s + 1;
-            while (e < world.items.size() && world.textures[e] == world.textures[s]) ++e;
-            glBindTexture(GL_TEXTURE_2D, world.textures[s]);
-            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((e - s) * 6), GL_UNSIGNED_INT,
-                           reinterpret_cast<void*>(s * 6 * sizeof(std::uint32_t)));
-            s = e;
-        }
-        glBindVertexArray(0);
-    };
+    if (!bench::PrepareFrame(state, level, w, h, static_cast<int>(state.range(2)))) return;
+    bench::BareLevelFrame frame(LevelGame::Get(), w, h, static_cast<float>(state.range(2)) / 100.f);
+    if (!frame.Valid()) return state.SkipWithError("the level has no main and crow camera");
+    if (std::getenv("ZERI_BENCH_SPRITES")) frame.Describe();
     for (auto _ : state) {
-        if (!dissolve) {
-            draw(worlds[0], nullptr);
-        } else {
-            draw(worlds[0], &first);
-            draw(worlds[1], &second);
-            RenderTarget::BindScreen(w, h);
-            glDisable(GL_BLEND);
-            glUseProgram(blend);
-            glActiveTexture(GL_TEXTURE1);
-            glBindTexture(GL_TEXTURE_2D, second.ColorTexture()->Handle());
-            glActiveTexture(GL_TEXTURE0);
-            glBindTexture(GL_TEXTURE_2D, first.ColorTexture()->Handle());
-            glBindVertexArray(emptyVao);
-            glDrawArrays(GL_TRIANGLES, 0, 3);
-            glBindVertexArray(0);
-            glEnable(GL_BLEND);
-        }
+        frame.Draw();
         Finish();
     }
-    state.counters["sprites"] = static_cast<double>(worlds[0].items.size());
-    glDeleteBuffers(1, &vbo);
-    glDeleteBuffers(1, &ibo);
-    glDeleteVertexArrays(1, &vao);
-    glDeleteVertexArrays(1, &emptyVao);
-    glDeleteProgram(sprite);
-    glDeleteProgram(blend);
-    glUseProgram(0);
+    state.counters["sprites"] = static_cast<double>(frame.Sprites());
 }
 
-void FrameCases(benchmark::internal::Benchmark* b) {
-    for (auto [w, h] : {std::pair{1280, 720}, {1920, 1080}})
-        for (int slice : {0, 50, 100}) b->Args({w, h, slice});
-    b->ArgNames({"w", "h", "dissolve"})->Unit(benchmark::kMillisecond)->UseRealTime();
+// Where the milliseconds of a frame go (ZERI_BENCH_PARTS=1): the logic, the drawing (cameras,
+// post passes, interface), the swap, and what one full-screen copy costs, each timed apart
+// (glFinish between), in ms; whether the shown world went straight onto the screen, and the post
+// passes the frame draws.
+void LevelFrameParts(benchmark::State& state, int level) {
+    const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+    if (!bench::PrepareFrame(state, level, w, h, static_cast<int>(state.range(2)))) return;
+    LevelGame& g = LevelGame::Get();
+    RenderSystem& rs = g.render();
+    double logic = 0, draw = 0, swap = 0, copy = 0;
+    auto ms = [](auto a, auto b) { return std::chrono::duration<double, std::milli>(b - a).count(); };
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        rs.drawFrames = false;
+        g.engine().Step(kDt);
+        rs.drawFrames = true;
+        auto t1 = std::chrono::steady_clock::now();
+        rs.RenderFrame();
+        Finish();
+        auto t2 = std::chrono::steady_clock::now();
+        rs.device()->Swap();
+        Finish();
+        auto t3 = std::chrono::steady_clock::now();
+        rs.Blit(rs.compositor()->FrameTarget()->ColorTexture().get(), nullptr);
+        Finish();
+        auto t4 = std::chrono::steady_clock::now();
+        logic += ms(t0, t1), draw += ms(t1, t2), swap += ms(t2, t3), copy += ms(t3, t4);
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["logic_ms"] = logic / n;
+    state.counters["draw_ms"] = draw / n;
+    state.counters["swap_ms"] = swap / n;
+    state.counters["copy_ms"] = copy / n;
+    state.counters["straight"] = rs.lastStats().straightToScreen;
+    const PostPlan plan = rs.post()->Plan();
+    state.counters["post_passes"] = static_cast<double>(plan.passes().size());
 }
-BENCHMARK(BM_Level1Frame_Engine)->Apply(FrameCases);
-BENCHMARK(BM_Level1Frame_BareGL)->Apply(FrameCases);
+
+std::set<int> BenchedLevels() {
+    std::set<int> levels{1, kHeaviestLevel};
+    if (const char* more = std::getenv("ZERI_BENCH_LEVELS")) {
+        if (std::string(more) == "all") levels.insert(bench::BenchLevels().begin(), bench::BenchLevels().end());
+        std::stringstream list(more);
+        for (std::string n; std::getline(list, n, ',');)
+            if (int v = std::atoi(n.c_str()); std::count(bench::BenchLevels().begin(), bench::BenchLevels().end(), v)) levels.insert(v);
+    }
+    return levels;
+}
+
+const bool kRegistered = [] {
+    for (int level : BenchedLevels()) {
+        const std::string name = "BM_Level" + std::to_string(level) + "Frame";
+        // ZERI_BENCH_VIA_TARGET=1: also the frame with the shown picture drawn into its target and
+        // copied onto the screen, as before it went straight there, against its own bare twin.
+        for (bool via : {false, true}) {
+            if (via && !std::getenv("ZERI_BENCH_VIA_TARGET")) continue;
+            for (auto [side, fn] : {std::pair{"_Engine", &LevelFrameEngine}, {"_BareGL", &LevelFrameBareGL}}) {
+                auto* b = benchmark::RegisterBenchmark((name + (via ? "ViaTarget" : "") + side).c_str(), fn, level, via);
+                for (auto [w, h] : {std::pair{1280, 720}, {1920, 1080}})
+                    for (int slice : {0, 50, 100}) b->Args({w, h, slice});
+                b->ArgNames({"w", "h", "dissolve"})->Unit(benchmark::kMillisecond)->UseRealTime();
+            }
+        }
+        if (std::getenv("ZERI_BENCH_PARTS")) {
+            auto* b = benchmark::RegisterBenchmark((name + "Parts").c_str(), &LevelFrameParts, level);
+            for (auto [w, h] : {std::pair{1280, 720}, {1920, 1080}})
+                for (int slice : {0, 50, 100}) b->Args({w, h, slice});
+            b->ArgNames({"w", "h", "dissolve"})->Unit(benchmark::kMillisecond)->UseRealTime();
+        }
+    }
+    return true;
+}();
 
 // ---- The load ----
 
 double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 void BM_Level1Appears(benchmark::State& state) {
-    Game& g = TheGame();
+    LevelGame& g = LevelGame::Get();
     g.Resolution(1280, 720);
     double worst = 0, median = 0, first = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        g.inLevel = false;
-        if (!g.engine->scenes().LoadSceneNow("MainMenu")) return state.SkipWithError("no main menu");
+        g.Leave();
+        if (!g.engine().scenes().LoadSceneNow("MainMenu")) return state.SkipWithError("no main menu");
         g.Step(30);
         // Cold pictures and shaders, as the first time the level is played.
-        g.render->device()->Textures().Clear();
-        g.render->device()->Shaders().Clear();
+        g.render().device()->Textures().Clear();
+        g.render().device()->Shaders().Clear();
         Finish();
         state.ResumeTiming();
         std::vector<double> frames;
         auto frame = [&] {
             const auto t0 = std::chrono::steady_clock::now();
-            g.engine->Step(kDt);
+            g.engine().Step(kDt);
             Finish();
             frames.push_back(Seconds(std::chrono::steady_clock::now() - t0) * 1000);
         };
         // As the live game loads: the loader thread runs beside the frames, never waited for.
-        g.engine->scenes().deterministic(false);
-        auto op = g.engine->scenes().LoadSceneAsync("Level1");
+        g.engine().scenes().deterministic(false);
+        auto op = g.engine().scenes().LoadSceneAsync("Level1");
         op->allowSceneActivation = false;
         while (op->progress() < 0.9f && !op->isDone()) frame();
         for (int i = 0; i < 60; ++i) frame();  // the loading screen's second
@@ -367,7 +193,7 @@ void BM_Level1Appears(benchmark::State& state) {
         while (!op->isDone()) frame();
         const std::size_t appeared = frames.size();
         for (int i = 0; i < 240; ++i) frame();
-        g.engine->scenes().deterministic(true);
+        g.engine().scenes().deterministic(true);
         if (std::getenv("ZERI_BENCH_FRAMES")) {
             for (std::size_t i = 0; i < frames.size(); ++i)
                 if (i + 5 >= appeared && i < appeared + 10) std::fprintf(stderr, "frame %zu%s: %.1f ms\n", i, i + 1 == appeared ? " (activation)" : "", frames[i]);

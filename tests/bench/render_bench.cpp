@@ -13,15 +13,14 @@
 #include "engine/render/RenderTarget.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteBatcher.h"
+#include "tests/bench/BareGL.h"
 #include "tests/support/TwoWorldSortingLayers.h"
 
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
 #include <cstdio>
-#include <fstream>
 #include <random>
-#include <sstream>
 
 namespace {
 
@@ -139,31 +138,6 @@ void BM_Sprites_Engine(benchmark::State& state) {
     state.counters["draws"] = batcher.LastStats().drawCalls;
 }
 
-std::string ReadShader(const char* file) {
-    std::ifstream in(std::string(ZERI_ASSET_DIR "/shaders/") + file);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-GLuint Program(const char* vsFile, const char* fsFile) {
-    auto compile = [](GLenum type, const std::string& src) {
-        GLuint s = glCreateShader(type);
-        const char* p = src.c_str();
-        glShaderSource(s, 1, &p, nullptr);
-        glCompileShader(s);
-        return s;
-    };
-    GLuint p = glCreateProgram();
-    GLuint vs = compile(GL_VERTEX_SHADER, ReadShader(vsFile)), fs = compile(GL_FRAGMENT_SHADER, ReadShader(fsFile));
-    glAttachShader(p, vs);
-    glAttachShader(p, fs);
-    glLinkProgram(p);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    return p;
-}
-
 struct BareTarget {
     GLuint fbo = 0, color = 0, depth = 0;
     BareTarget() {
@@ -187,33 +161,13 @@ struct BareTarget {
     }
 };
 
-struct BareVertex { float x, y, z, u, v; std::uint8_t r, g, b, a; };
-
 void BM_Sprites_BareGL(benchmark::State& state) {
     Scene& sc = Shared();
     const int n = static_cast<int>(state.range(0));
-    GLuint sprite = Program("sprite.vert", "sprite_default.frag");
-    GLuint dissolve = Program("fullscreen.vert", "dissolve_original.frag");
+    GLuint sprite = bench::BareProgram("Sprites/Default");
+    GLuint dissolve = bench::BareProgram("Hidden/Custom/DissolveOriginal");
     BareTarget catRt, crowRt;
-    GLuint vao, vbo, ibo, emptyVao;
-    glGenVertexArrays(1, &vao);
-    glGenVertexArrays(1, &emptyVao);
-    glGenBuffers(1, &vbo);
-    glGenBuffers(1, &ibo);
-    glBindVertexArray(vao);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
-    std::vector<std::uint32_t> idx;
-    for (std::uint32_t q = 0; q < 300; ++q)
-        for (std::uint32_t k : {0u, 1u, 2u, 0u, 2u, 3u}) idx.push_back(q * 4 + k);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * 4), idx.data(), GL_STATIC_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(BareVertex), nullptr);
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(BareVertex), reinterpret_cast<void*>(12));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(BareVertex), reinterpret_cast<void*>(20));
-    glBindVertexArray(0);
+    bench::BareQuads quads(300);
 
     Camera2D cam;  // only for the same view-projection matrix
     cam.orthographicSize = 5.4f;
@@ -231,7 +185,7 @@ void BM_Sprites_BareGL(benchmark::State& state) {
     glUniform1f(glGetUniformLocation(dissolve, "_MinGray"), -0.1f);
     glUniform1f(glGetUniformLocation(dissolve, "_MaxGray"), 1.18f);
 
-    std::vector<BareVertex> verts;
+    std::vector<bench::BareVertex> verts;
     auto drawWorld = [&](const BareTarget& rt, const std::vector<Mat4>& xf, GLuint tex, float r, float g, float b) {
         verts.clear();
         for (int i = 0; i < n; ++i) {
@@ -250,10 +204,8 @@ void BM_Sprites_BareGL(benchmark::State& state) {
         glUseProgram(sprite);
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, tex);
-        glBindVertexArray(vao);
-        glBindBuffer(GL_ARRAY_BUFFER, vbo);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(verts.size() * sizeof(BareVertex)), verts.data(), GL_STREAM_DRAW);
-        glDrawElements(GL_TRIANGLES, n * 6, GL_UNSIGNED_INT, nullptr);
+        quads.Upload(verts);
+        quads.Draw(0, static_cast<std::size_t>(n));
     };
     for (auto _ : state) {
         drawWorld(catRt, sc.catXf, sc.catTex->Handle(), 0.96f, 0.9f, 0.78f);
@@ -266,15 +218,11 @@ void BM_Sprites_BareGL(benchmark::State& state) {
         glBindTexture(GL_TEXTURE_2D, crowRt.color);
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, catRt.color);
-        glBindVertexArray(emptyVao);
+        glBindVertexArray(quads.EmptyVao());
         glDrawArrays(GL_TRIANGLES, 0, 3);
         Sync();
     }
     glBindVertexArray(0);
-    glDeleteBuffers(1, &vbo);
-    glDeleteBuffers(1, &ibo);
-    glDeleteVertexArrays(1, &vao);
-    glDeleteVertexArrays(1, &emptyVao);
     glDeleteProgram(sprite);
     glDeleteProgram(dissolve);
 }
