@@ -92,6 +92,15 @@ public:
     /// The child camera named `name`; AuthoringError when there is none.
     engine::VirtualCameraComponent& ChildCamera(const std::string& name) const;
 
+    /// `zoomIn`, at its end `zoomOut`, at the end of that `onComplete`: a level's paired moves (a
+    /// zoom on something and back), named by the level director `D`'s operations.
+    template <class D>
+    void ZoomInThenOut(void (D::*zoomIn)(Then), void (D::*zoomOut)(Then), Then onComplete) {
+        // The completions run in this director's own timed calls, so it is alive when they do.
+        auto* self = static_cast<D*>(this);
+        (self->*zoomIn)([self, zoomOut, done = std::move(onComplete)]() mutable { (self->*zoomOut)(std::move(done)); });
+    }
+
     /// For level directors: reflects StateController again under the level's own field name.
     template <class T>
     static void ReflectController(engine::Reflector<T>& r, const char* controllerFieldName) {

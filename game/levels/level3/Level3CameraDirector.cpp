@@ -15,11 +15,6 @@ void Level3CameraDirector::ZoomOnCrowAppearnace(Then f) { Direct(FrameIndex::DIR
 void Level3CameraDirector::ZoomOutFromCrowAppearance(Then f) { Direct(FrameIndex::DIRECTION_11, std::move(f)); }
 void Level3CameraDirector::OutroZoomBackToMotherAndStereo(Then f) { Direct(FrameIndex::DIRECTION_12, std::move(f)); }
 
-void Level3CameraDirector::ZoomInThenOut(Move zoomIn, Move zoomOut, Then onComplete) {
-    // The completions run in this director's own timed calls, so `this` is alive when they do.
-    (this->*zoomIn)([this, zoomOut, done = std::move(onComplete)]() mutable { (this->*zoomOut)(std::move(done)); });
-}
-
 void Level3CameraDirector::Reflect(engine::Reflector<Level3CameraDirector>& r) { ReflectController(r, "Level3StateController"); }
 
 }  // namespace game

@@ -24,10 +24,6 @@ public:
     void ZoomOutFromCrowAppearance(Then onComplete);
     void OutroZoomBackToMotherAndStereo(Then onComplete);
 
-    using Move = void (Level3CameraDirector::*)(Then);
-    /// `zoomIn`, at its end `zoomOut`, at the end of that `onComplete` (the level's paired moves).
-    void ZoomInThenOut(Move zoomIn, Move zoomOut, Then onComplete);
-
     static void Reflect(engine::Reflector<Level3CameraDirector>& r);
 };
 

@@ -7,9 +7,8 @@ namespace game {
 void Level5LogicPostCard::OnMouseClickObject(engine::RaycastHit2D) {
     auto* director = Level5CameraDirectorInstance.Get();
     if (!director) return;
-    director->SecondZoomOnPostCard(Staging::Guarded(this, [this] {
-        if (auto* d = Level5CameraDirectorInstance.Get()) d->SecondZoomBackFromPostCard([] { Staging::EndDirection(); });
-    }));
+    director->ZoomInThenOut(&Level5CameraDirector::SecondZoomOnPostCard, &Level5CameraDirector::SecondZoomBackFromPostCard,
+                            &Staging::EndDirection);
 }
 
 void Level5LogicPostCard::Reflect(engine::Reflector<Level5LogicPostCard>& r) {

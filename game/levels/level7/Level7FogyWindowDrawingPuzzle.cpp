@@ -25,12 +25,9 @@ void Level7FogyWindowDrawingPuzzle::Solve() {
     else
         gone();
 
-    if (auto* director = Level7CameraDirectorInstance.Get()) {
-        engine::Ref<Level7CameraDirector> d(director);
-        director->ZoomOnStandingZeri([d] {
-            if (auto* dir = d.Get()) dir->ZoomOutStandingZeri([] { Staging::EndDirection(); });
-        });
-    }
+    if (auto* director = Level7CameraDirectorInstance.Get())
+        director->ZoomInThenOut(&Level7CameraDirector::ZoomOnStandingZeri, &Level7CameraDirector::ZoomOutStandingZeri,
+                                &Staging::EndDirection);
 }
 
 void Level7FogyWindowDrawingPuzzle::StandUp() {
