@@ -36,13 +36,15 @@ ImageCoverage CoverageOf(const Image& image) {
     if (w == 0 || h == 0) return c;
     c.x0 = w;
     c.y0 = h;
-    bool opaque = true;
+    bool opaque = true, grey = true;
     for (int y = 0; y < h; ++y) {
-        const std::uint8_t* alpha = image.Data() + static_cast<std::size_t>(y) * w * 4 + 3;
+        const std::uint8_t* row = image.Data() + static_cast<std::size_t>(y) * w * 4;
         int first = -1, last = -1;
         for (int x = 0; x < w; ++x) {
-            const std::uint8_t a = alpha[static_cast<std::size_t>(x) * 4];
+            const std::uint8_t* p = row + static_cast<std::size_t>(x) * 4;
+            const std::uint8_t a = p[3];
             opaque = opaque && a == 255;
+            grey = grey && p[0] == p[1] && p[1] == p[2];
             if (a) {
                 if (first < 0) first = x;
                 last = x;
@@ -56,6 +58,7 @@ ImageCoverage CoverageOf(const Image& image) {
     }
     if (c.x1 == 0) c = {};
     c.opaque = opaque;
+    c.grey = grey;
     return c;
 }
 

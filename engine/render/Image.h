@@ -45,14 +45,16 @@ private:
 
 /// Where a picture shows: the box of its texels with any alpha (texels, y up, half-open; empty
 /// when the whole picture is clear), and whether every texel is fully opaque. Drawing leaves out
-/// what lies beyond the box and does not blend an opaque picture.
+/// what lies beyond the box and does not blend an opaque picture. And whether every texel, clear
+/// ones too, is a grey (red = green = blue): its texture then keeps one channel of colour.
 struct ImageCoverage {
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     bool opaque = false;
+    bool grey = false;
     bool Empty() const { return x0 >= x1 || y0 >= y1; }
     bool operator==(const ImageCoverage&) const = default;
 };
-/// One pass over the alpha channel.
+/// One pass over the picture.
 ImageCoverage CoverageOf(const Image& image);
 
 /// Largest per-channel difference between two colours, 0..255 (the probe tolerance of tests).

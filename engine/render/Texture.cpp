@@ -7,20 +7,36 @@ namespace engine {
 
 using namespace render_detail;
 
-std::shared_ptr<Texture> Texture::Create(int width, int height, const std::uint8_t* rgba, TextureFilter filter) {
+namespace {
+
+GLenum FormatOf(int channels) { return channels == 1 ? GL_RED : channels == 2 ? GL_RG : GL_RGBA; }
+
+}  // namespace
+
+std::shared_ptr<Texture> Texture::Make(int width, int height, int channels, const std::uint8_t* texels, TextureFilter filter) {
     if (LiveContext() == 0 || width <= 0 || height <= 0) return nullptr;
     std::shared_ptr<Texture> t(new Texture());
     t->context_ = LiveContext();
     t->width_ = width;
     t->height_ = height;
+    t->channels_ = channels;
     glGenTextures(1, &t->handle_);
     glBindTexture(GL_TEXTURE_2D, t->handle_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    const GLint internal = channels == 1 ? GL_R8 : channels == 2 ? GL_RG8 : GL_RGBA8;
+    glTexImage2D(GL_TEXTURE_2D, 0, internal, width, height, 0, FormatOf(channels), GL_UNSIGNED_BYTE, texels);
+    if (channels != 4) {
+        const GLint swizzle[4] = {GL_RED, GL_RED, GL_RED, channels == 2 ? GL_GREEN : GL_ONE};
+        glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     t->SetFilter(filter);
     return t;
+}
+
+std::shared_ptr<Texture> Texture::Create(int width, int height, const std::uint8_t* rgba, TextureFilter filter) {
+    return Make(width, height, 4, rgba, filter);
 }
 
 std::shared_ptr<Texture> Texture::FromImage(const Image& image, TextureFilter filter) {
@@ -28,7 +44,22 @@ std::shared_ptr<Texture> Texture::FromImage(const Image& image, TextureFilter fi
 }
 
 std::shared_ptr<Texture> Texture::FromImage(const Image& image, const ImageCoverage& coverage, TextureFilter filter) {
-    auto t = Create(image.Width(), image.Height(), image.Data(), filter);
+    if (!coverage.grey || image.Empty()) {
+        auto t = Create(image.Width(), image.Height(), image.Data(), filter);
+        if (t) t->coverage_ = coverage;
+        return t;
+    }
+    // A grey picture (masks, wipes, noise) in a quarter or half of the bytes. Each channel is
+    // filtered on its own, so what a shader reads is the same as from the RGBA texels.
+    const int channels = coverage.opaque ? 1 : 2;
+    const std::size_t texels = static_cast<std::size_t>(image.Width()) * image.Height();
+    std::vector<std::uint8_t> packed(texels * channels);
+    const std::uint8_t* src = image.Data();
+    for (std::size_t i = 0; i < texels; ++i) {
+        packed[i * channels] = src[i * 4];
+        if (channels == 2) packed[i * 2 + 1] = src[i * 4 + 3];
+    }
+    auto t = Make(image.Width(), image.Height(), channels, packed.data(), filter);
     if (t) t->coverage_ = coverage;
     return t;
 }
@@ -47,9 +78,19 @@ Texture::~Texture() {
 
 bool Texture::IsValid() const { return CanDelete(context_); }
 
+void Texture::Unpack(const std::uint8_t* rgba) {
+    static const GLint kIdentity[4] = {GL_RED, GL_GREEN, GL_BLUE, GL_ALPHA};
+    channels_ = 4;
+    glBindTexture(GL_TEXTURE_2D, handle_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, kIdentity);
+}
+
 void Texture::Upload(const std::uint8_t* rgba) {
     if (!CanDelete(context_)) return;
     coverage_.reset();
+    if (channels_ != 4) return Unpack(rgba);
     glBindTexture(GL_TEXTURE_2D, handle_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
@@ -60,8 +101,7 @@ void Texture::Resize(int width, int height) {
     width_ = width;
     height_ = height;
     coverage_.reset();
-    glBindTexture(GL_TEXTURE_2D, handle_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    Unpack(nullptr);
 }
 
 void Texture::SetFilter(TextureFilter filter) {
@@ -86,7 +126,19 @@ Image Texture::Read() const {
     if (!CanDelete(context_)) return img;
     glBindTexture(GL_TEXTURE_2D, handle_);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, img.Data());
+    if (channels_ == 4) {
+        glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, img.Data());
+        return img;
+    }
+    // Reading back ignores the swizzle: the grey is spread again here.
+    const std::size_t texels = static_cast<std::size_t>(width_) * height_;
+    std::vector<std::uint8_t> packed(texels * channels_);
+    glGetTexImage(GL_TEXTURE_2D, 0, FormatOf(channels_), GL_UNSIGNED_BYTE, packed.data());
+    std::uint8_t* out = img.Data();
+    for (std::size_t i = 0; i < texels; ++i) {
+        out[i * 4] = out[i * 4 + 1] = out[i * 4 + 2] = packed[i * channels_];
+        out[i * 4 + 3] = channels_ == 2 ? packed[i * 2 + 1] : 255;
+    }
     return img;
 }
 
@@ -122,7 +174,7 @@ std::size_t TextureCache::EvictUnused(const std::set<std::string>& keep) {
     std::erase_if(byPath_, [&](auto& entry) {
         auto& [path, t] = entry;
         if (!t || t.use_count() > 1 || keep.count(path)) return false;
-        bytes += static_cast<std::size_t>(t->Width()) * t->Height() * 4;
+        bytes += t->Bytes();
         return true;
     });
     return bytes;

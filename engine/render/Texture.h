@@ -1,6 +1,8 @@
 #pragma once
-// A GPU texture (RGBA8) behind an opaque handle, a cache of PNG textures by path and the
-// shared 1x1 white texture that untextured sprites and unset samplers read.
+// A GPU texture behind an opaque handle, a cache of PNG textures by path and the shared 1x1
+// white texture that untextured sprites and unset samplers read. Texels are RGBA8, except that a
+// picture made from a wholly grey image keeps its grey in one channel (and its alpha in a second
+// unless it is opaque); shaders read it as RGBA all the same.
 // Texture coordinates start at the image's bottom-left corner (y up), like pixel rects.
 
 #include "engine/render/Image.h"
@@ -23,7 +25,8 @@ public:
     /// A texture of the given size; `rgba` (bottom row first) may be null for uninitialised storage.
     static std::shared_ptr<Texture> Create(int width, int height, const std::uint8_t* rgba,
                                            TextureFilter filter = TextureFilter::Linear);
-    /// Knows where the picture shows (CoverageOf), which the sprite batcher uses.
+    /// Knows where the picture shows (CoverageOf), which the sprite batcher uses; a grey
+    /// picture is stored in one or two channels.
     static std::shared_ptr<Texture> FromImage(const Image& image, TextureFilter filter = TextureFilter::Linear);
     /// The same with the coverage found beforehand (on a loader thread).
     static std::shared_ptr<Texture> FromImage(const Image& image, const ImageCoverage& coverage,
@@ -37,11 +40,15 @@ public:
 
     int Width() const { return width_; }
     int Height() const { return height_; }
+    /// Channels stored a texel: 4 (RGBA), 2 (grey and alpha) or 1 (opaque grey).
+    int Channels() const { return channels_; }
+    /// Bytes of texels held by the driver.
+    std::size_t Bytes() const { return static_cast<std::size_t>(width_) * height_ * channels_; }
     /// The GL name, for engine code only (0 once the context is gone).
     std::uint32_t Handle() const { return handle_; }
     /// False once the GL context it was made in is gone.
     bool IsValid() const;
-    /// Replaces the whole picture (bottom row first).
+    /// Replaces the whole picture (bottom row first), as RGBA from then on.
     void Upload(const std::uint8_t* rgba);
     /// Reallocates storage at a new size; contents become undefined. The handle stays the same.
     void Resize(int width, int height);
@@ -55,9 +62,14 @@ public:
 
 private:
     Texture() = default;
+    static std::shared_ptr<Texture> Make(int width, int height, int channels, const std::uint8_t* texels, TextureFilter filter);
     std::uint32_t handle_ = 0;
     std::uint64_t context_ = 0;
+    // Storage back to RGBA8 with the identity swizzle (a rewrite or a resize of a packed picture).
+    void Unpack(const std::uint8_t* rgba);
+
     int width_ = 0, height_ = 0;
+    int channels_ = 4;
     TextureWrap wrap_ = TextureWrap::Clamp;
     std::optional<ImageCoverage> coverage_;
 };

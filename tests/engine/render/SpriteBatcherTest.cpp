@@ -285,15 +285,15 @@ TEST_F(SpriteBatcherTest, SpritesOutsideTheClipRangeStillDraw) {
 namespace engine::test {
 namespace {
 
-TEST(ImageCoverage, BoxOfTheTexelsThatShowAndWhetherAllAreOpaque) {
+TEST(ImageCoverage, BoxOfTheTexelsThatShowAndWhetherAllAreOpaqueAndGrey) {
     struct Case { const char* what; int w, h; std::vector<std::pair<int, int>> shown; std::uint8_t alpha, rest; ImageCoverage want; };
     const Case cases[] = {
         {"no picture", 0, 0, {}, 0, 0, {}},
         {"all clear", 4, 3, {}, 0, 0, {}},
-        {"all opaque", 4, 3, {}, 0, 255, {0, 0, 4, 3, true}},
-        {"one faint texel", 4, 3, {{2, 1}}, 1, 0, {2, 1, 3, 2, false}},
-        {"corners apart", 8, 6, {{1, 4}, {6, 2}}, 255, 0, {1, 2, 7, 5, false}},
-        {"opaque but one", 4, 3, {{0, 0}}, 254, 255, {0, 0, 4, 3, false}},
+        {"all opaque", 4, 3, {}, 0, 255, {0, 0, 4, 3, true, true}},
+        {"one faint texel", 4, 3, {{2, 1}}, 1, 0, {2, 1, 3, 2, false, true}},
+        {"corners apart", 8, 6, {{1, 4}, {6, 2}}, 255, 0, {1, 2, 7, 5, false, true}},
+        {"opaque but one", 4, 3, {{0, 0}}, 254, 255, {0, 0, 4, 3, false, true}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -304,7 +304,7 @@ TEST(ImageCoverage, BoxOfTheTexelsThatShowAndWhetherAllAreOpaque) {
         const ImageCoverage got = CoverageOf(img);
         EXPECT_EQ(got.Empty(), c.want.Empty());
         if (!c.want.Empty()) {
-            EXPECT_EQ(got, c.want) << got.x0 << "," << got.y0 << " " << got.x1 << "," << got.y1 << " " << got.opaque;
+            EXPECT_EQ(got, c.want) << got.x0 << "," << got.y0 << " " << got.x1 << "," << got.y1 << " " << got.opaque << " " << got.grey;
         }
     }
 }
@@ -394,6 +394,88 @@ TEST_F(SpriteBatcherTest, LeavingClearMarginsOutKeepsEveryPixel) {
             EXPECT_LT(planned.LastStats().filledPixels, plain.LastStats().filledPixels / 2);
         }
     }
+}
+
+// A grey picture keeps one channel of grey (and one of alpha unless it is opaque): drawn as a
+// sprite (turned and scaled, so that texels are blended), faded, through another shader, or as
+// a mask, every pixel must come out as from the same picture kept in RGBA.
+TEST_F(SpriteBatcherTest, AGreyPictureInFewerChannelsDrawsTheSame) {
+    rt_ = std::make_shared<RenderTarget>(300, 200);
+    camera_.targetTexture = rt_;
+    camera_.orthographicSize = 1;  // 100 pixels a unit
+    camera_.backgroundColor = {0.2f, 0.3f, 0.4f, 1};
+    auto greyPicture = [](bool opaque) {
+        Image img(37, 23);
+        for (int y = 0; y < img.Height(); ++y)
+            for (int x = 0; x < img.Width(); ++x) {
+                const auto v = static_cast<std::uint8_t>((x * 53 + y * 29) % 256);
+                // Clear texels carry a grey too, as a drawing tool leaves them; it blends in.
+                const auto a = static_cast<std::uint8_t>(opaque ? 255 : (x * 7 + y * 11) % 256 < 40 ? 0 : (x * 7 + y * 11) % 256);
+                img.Set(x, y, {v, v, v, a});
+            }
+        return img;
+    };
+    auto sketch = Device().Shaders().Find("Sprites/SketchDissolve");
+    Material dissolve(sketch);
+    struct Case { const char* what; bool opaque; float angle; Vec3 scale; float alpha; const Material* material; bool asMask; int channels; };
+    const Case cases[] = {
+        {"grey and alpha, straight", false, 0, {1.7f, 1.3f, 1}, 1, nullptr, false, 2},
+        {"grey and alpha, turned", false, 27, {2.3f, 1.9f, 1}, 1, nullptr, false, 2},
+        {"grey and alpha, faded", false, 5, {2, 2, 1}, 0.4f, nullptr, false, 2},
+        {"grey and alpha, another shader", false, 12, {2, 1.5f, 1}, 1, &dissolve, false, 2},
+        {"grey and alpha, as a mask", false, 17, {2.5f, 2, 1}, 1, nullptr, true, 2},
+        {"opaque grey, turned", true, 31, {2.1f, 1.6f, 1}, 1, nullptr, false, 1},
+        {"opaque grey, faded", true, 0, {1.4f, 1.4f, 1}, 0.7f, nullptr, false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Image img = greyPicture(c.opaque);
+        const ImageCoverage cover = CoverageOf(img);
+        ASSERT_TRUE(cover.grey);
+        ImageCoverage asColour = cover;
+        asColour.grey = false;
+        auto packed = Texture::FromImage(img, cover), rgba = Texture::FromImage(img, asColour);
+        EXPECT_EQ(packed->Channels(), c.channels);
+        EXPECT_EQ(packed->Bytes(), rgba->Bytes() * c.channels / 4);
+        const Image back = packed->Read();
+        int readDiffers = 0;
+        for (int y = 0; y < img.Height(); ++y)
+            for (int x = 0; x < img.Width(); ++x) readDiffers += back.At(x, y) != img.At(x, y);
+        EXPECT_EQ(readDiffers, 0) << "texels read back unlike the picture";
+        auto draw = [&](const Texture& t) {
+            DrawList list;
+            const Mat4 at = Mat4::TRS({0.1f, -0.05f, 0}, Quat::Euler({0, 0, c.angle}), c.scale);
+            if (c.asMask) {
+                SpriteMaskItem m;
+                m.texture = &t;
+                m.world = at;
+                m.size = {0.37f, 0.23f};
+                list.AddMask(m);
+                auto s = Quad({0, 0}, {3, 2}, {1, 0.5f, 0, 1});
+                s.maskInteraction = SpriteMaskInteraction::VisibleInsideMask;
+                list.Add(s);
+            } else {
+                SpriteDrawItem it;
+                it.texture = &t;
+                it.world = at;
+                it.size = {0.37f, 0.23f};
+                it.color = {1, 1, 1, c.alpha};
+                it.material = c.material;
+                list.Add(it);
+            }
+            return Draw(list);
+        };
+        const Image want = draw(*rgba), got = draw(*packed);
+        int differ = 0;
+        for (int y = 0; y < got.Height(); ++y)
+            for (int x = 0; x < got.Width(); ++x) differ += got.At(x, y) != want.At(x, y);
+        EXPECT_EQ(differ, 0) << "pixels that differ";
+    }
+    // A picture with one coloured texel stays in RGBA.
+    Image tinted = greyPicture(false);
+    tinted.Set(3, 4, {10, 11, 10, 200});
+    EXPECT_FALSE(CoverageOf(tinted).grey);
+    EXPECT_EQ(Texture::FromImage(tinted)->Channels(), 4);
 }
 
 }  // namespace
