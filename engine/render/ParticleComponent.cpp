@@ -93,6 +93,10 @@ void ParticleEmitter::AppendTo(DrawList& list) {
     core_.AppendTo(list, proto);
 }
 
+void ParticleEmitter::ReleaseTexture() {
+    if (!spriteFile_.empty()) look_.sprite.texture.reset();
+}
+
 void ParticleEmitter::OnEnabled() { detail::AddLive(this); }
 void ParticleEmitter::OnDisabled() { detail::RemoveLive(this); }
 

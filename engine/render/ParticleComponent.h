@@ -79,6 +79,8 @@ public:
 
     /// Appends this frame's particles (engine use).
     void AppendTo(DrawList& list);
+    /// Lets go of the particles' picture until they are next drawn.
+    void ReleaseTexture();
 
     void OnCreated() override;
     void OnStarted() override;

@@ -118,6 +118,23 @@ void RenderSystem::OnSceneActive(const std::string& scene) {
     pendingKeep_.reset();
 }
 
+void RenderSystem::worldCover(WorldCover cover) {
+    if (cover == cover_) return;
+    cover_ = cover;
+    if (cover != WorldCover::Covered || !device_) return;
+    // Nothing of the world shows until it is uncovered: its renderers let go of their pictures
+    // (they take them again from the cache, or the file, when next drawn).
+    for (SpriteRenderer* r : engine_.world().FindObjectsOfType<SpriteRenderer>(true)) r->ReleaseTexture();
+    for (SpriteMask* m : engine_.world().FindObjectsOfType<SpriteMask>(true)) m->ReleaseTexture();
+    for (ParticleEmitter* p : engine_.world().FindObjectsOfType<ParticleEmitter>(true)) p->ReleaseTexture();
+    static const std::set<std::string> kNone;
+    const std::size_t freed = device_->Textures().EvictUnused(pendingKeep_ ? pendingKeep_->second : kNone);
+    if (freed) Log::Debug(Channel::Render, "pictures of the covered world let go: {0} bytes", freed);
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 void RenderSystem::WarmShader(const std::string& name) {
     if (!device_) return;
     auto shader = device_->Shaders().Find(name);
@@ -301,6 +318,19 @@ void RenderSystem::RenderFrame() {
         // arenas; give them back rather than keep them counted until the next load.
         malloc_trim(0);
 #endif
+    }
+    if (cover_ == WorldCover::Covered) {
+        // The overlay hides the whole world: only the overlay passes draw, over black.
+        RenderTarget::BindScreen(screenWidth(), screenHeight());
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        for (auto& [name, pass] : overlays_)
+            if (pass) pass();
+        // Frames this light are handed to the software driver faster than it draws them, and
+        // it makes a new frame's worth of buffers for each one waiting: wait for it instead.
+        glFinish();
+        backBufferDrawn_ = true;
+        return;
     }
     Collect();
     std::vector<Camera*> cams = Camera::allCameras();

@@ -45,6 +45,10 @@ public:
     virtual void OnRenderImage(RenderTarget& source, RenderTarget& destination) = 0;
 };
 
+/// What an overlay over the whole screen (a loading screen's black) does to the world beneath
+/// it: see RenderSystem::worldCover.
+enum class WorldCover { Shown, Coming, Covered };
+
 class RenderSystem {
 public:
     struct Stats {
@@ -95,6 +99,14 @@ public:
     void KeepPicturesOf(const std::string& scene, std::set<std::string> files);
     /// Called as a scene has become active (engine use).
     void OnSceneActive(const std::string& scene);
+    /// Shown (default): the world is drawn. Coming: an opaque overlay is on its way over the
+    /// whole screen, so a background load holds its uploads until it is there (the running
+    /// scene's pictures and the next one's are not both held). Covered: it is there: the world's
+    /// cameras, image effects and post stack are not drawn (the screen is black beneath the
+    /// overlay passes) and, as it becomes covered, every picture only the world's renderers hold
+    /// is let go, but those the scene being loaded names; they come back as they are drawn again.
+    void worldCover(WorldCover cover);
+    WorldCover worldCover() const { return cover_; }
 
     /// Adds (or replaces) a source of items one camera draws among its sprites, sorted with them
     /// (the interface's camera canvases). Called for each camera as it draws.
@@ -154,6 +166,7 @@ private:
     std::shared_ptr<RenderTarget> warmTarget_;
     std::optional<std::pair<std::string, std::set<std::string>>> pendingKeep_;
     std::optional<std::set<std::string>> keepPictures_;
+    WorldCover cover_ = WorldCover::Shown;
     std::map<std::string, std::shared_ptr<RenderTarget>> targets_;
     std::vector<std::pair<std::string, std::function<void()>>> overlays_;
     std::vector<std::pair<std::string, CameraItemSource>> cameraItems_;

@@ -149,6 +149,17 @@ bool ScenePreloader::WarmNext() {
 }
 
 void ScenePreloader::Step(bool deterministic) {
+    if (!keepGiven_) {
+        // Known from now on (the scene is parsed): a world covered meanwhile keeps these.
+        keepGiven_ = true;
+        rs_.KeepPicturesOf(scene_, named_);
+    }
+    // The running scene's pictures go once it is covered; until then the new ones wait decoded
+    // (a bounded amount), so that both are not held at once.
+    if (rs_.worldCover() == WorldCover::Coming) {
+        WarmNext();
+        return;
+    }
     std::size_t bytes = 0;
     while (bytes < kUploadBytesPerStep && UploadNext(deterministic, &bytes)) {
     }

@@ -7,7 +7,9 @@
 // (into a small target) each shader the scene uses that nobody has used yet, so that the driver
 // builds its code then. What is left is done just before the scene activates. So the scene's
 // first frame neither decodes a picture nor builds a shader. Once the scene runs, pictures that
-// only the previous scenes named are let go (RenderSystem).
+// only the previous scenes named are let go (RenderSystem). While a loading screen is on its way
+// over the running scene (WorldCover::Coming) the uploads wait: once it covers the scene, that
+// scene's pictures go first.
 
 #include "engine/content/SceneManager.h"
 #include "engine/render/Image.h"
@@ -29,7 +31,7 @@ public:
     /// Bytes of pictures uploaded in one frame's slice (at least one picture a slice).
     static constexpr std::size_t kUploadBytesPerStep = 8u << 20;
     /// Bytes of decoded pictures the loader keeps waiting for upload at most (beyond one picture).
-    static constexpr std::size_t kDecodeAheadBytes = 24u << 20;
+    static constexpr std::size_t kDecodeAheadBytes = 8u << 20;
 
     /// `rs` must outlive the work's main-thread calls (the render system removes its maker first).
     explicit ScenePreloader(RenderSystem& rs);
@@ -58,6 +60,7 @@ private:
     std::set<std::string> shaders_;
     std::vector<std::string> toWarm_;
     bool warmListMade_ = false;
+    bool keepGiven_ = false;
 
     // Decoded pictures on their way from the loader to the main thread.
     std::mutex mutex_;

@@ -124,6 +124,11 @@ SpriteDrawItem SpriteRenderer::MakeItem() {
     return drawable_.MakeItem(transform().localToWorldMatrix(), LayerBit(gameObject()));
 }
 
+// Only a picture of a file comes back by itself; one handed over otherwise stays.
+void SpriteRenderer::ReleaseTexture() {
+    if (!spriteFile_.empty()) drawable_.sprite.texture.reset();
+}
+
 void SpriteRenderer::OnEnabled() { detail::AddLive(this); }
 void SpriteRenderer::OnDisabled() { detail::RemoveLive(this); }
 
@@ -165,6 +170,10 @@ Bounds SpriteMask::bounds() const {
 SpriteMaskItem SpriteMask::MakeItem() {
     EnsureTexture(drawable_.sprite, spriteFile_);
     return drawable_.MakeItem(transform().localToWorldMatrix(), LayerBit(gameObject()));
+}
+
+void SpriteMask::ReleaseTexture() {
+    if (!spriteFile_.empty()) drawable_.sprite.texture.reset();
 }
 
 void SpriteMask::OnEnabled() { detail::AddLive(this); }

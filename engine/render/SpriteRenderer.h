@@ -65,6 +65,8 @@ public:
 
     /// This frame's draw item (engine use; loads the texture when a device is present).
     SpriteDrawItem MakeItem();
+    /// Lets go of the picture until the renderer is next drawn (a covered world).
+    void ReleaseTexture();
     SpriteGlowComponent* glow() const { return glow_; }
 
     void OnEnabled() override;
@@ -99,6 +101,8 @@ public:
     Bounds bounds() const;
 
     SpriteMaskItem MakeItem();
+    /// Lets go of the picture until the mask is next drawn.
+    void ReleaseTexture();
     void OnEnabled() override;
     void OnDisabled() override;
     static void Reflect(Reflector<SpriteMask>& r);

@@ -2,6 +2,7 @@
 
 #include "engine/content/SceneBuilder.h"
 #include "engine/object/World.h"
+#include "engine/render/RenderSystem.h"
 
 namespace game {
 
@@ -20,14 +21,25 @@ LoadingUIManager* LoadingUIManager::Instantiate(engine::World& world, const engi
     return screen ? screen->GetComponentInChildren<LoadingUIManager>(true) : nullptr;
 }
 
+namespace {
+void CoverWorld(engine::WorldCover cover) {
+    if (auto* rs = engine::RenderSystem::Current()) rs->worldCover(cover);
+}
+}  // namespace
+
 void LoadingUIManager::OnLoadingStart() {
     gameObject().SetActive(true);
     engine::Ref<LoadingUIManager> self(this);
-    if (auto* fade = sceneFadeManager.Get())
+    if (auto* fade = sceneFadeManager.Get()) {
+        // Black over the whole screen from the fade's end to the fade back: the scene loaded
+        // meanwhile waits for the running one's pictures to go, not to be held beside them.
+        CoverWorld(engine::WorldCover::Coming);
         fade->FadeOut(1, [self] {
+            CoverWorld(engine::WorldCover::Covered);
             if (auto* s = self.Get())
                 if (auto* meter = s->magicMeterStateController.Get()) meter->MoveToState(MagicMeterStateController::States::Appear);
         });
+    }
 }
 
 void LoadingUIManager::OnLoadingComplete() {
@@ -35,12 +47,16 @@ void LoadingUIManager::OnLoadingComplete() {
 }
 
 void LoadingUIManager::OnMeterDisappeared() {
+    CoverWorld(engine::WorldCover::Shown);
     engine::Ref<LoadingUIManager> self(this);
     if (auto* fade = sceneFadeManager.Get())
         fade->FadeIn(1, [self] {
             if (auto* s = self.Get()) s->gameObject().SetActive(false);
         });
 }
+
+// A loading screen taken away however it happens never leaves the world undrawn.
+void LoadingUIManager::OnDisabled() { CoverWorld(engine::WorldCover::Shown); }
 
 void LoadingUIManager::Reflect(engine::Reflector<LoadingUIManager>& r) {
     r.Field("magicMeterStateController", &LoadingUIManager::magicMeterStateController)

@@ -1,6 +1,8 @@
 #pragma once
 // The loading screen: fades to black, shows the magic meter while a scene loads, and when the
-// meter has finished disappearing fades back and hides itself. Survives scene loads.
+// meter has finished disappearing fades back and hides itself. Survives scene loads. While the
+// black covers the screen the world beneath is not drawn and its pictures are let go
+// (engine::WorldCover), so that a level's pictures and the next one's are not held at once.
 // Authored: magicMeterStateController, sceneFadeManager.
 
 #include "engine/object/Component.h"
@@ -17,6 +19,7 @@ namespace game {
 class LoadingUIManager : public engine::Component {
 public:
     void OnCreated() override;
+    void OnDisabled() override;
     void OnLoadingStart();
     void OnLoadingComplete();
 

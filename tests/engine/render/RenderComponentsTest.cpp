@@ -246,6 +246,50 @@ TEST_F(RenderComponents, ABackgroundLoadPreparesThePicturesAndShadersBeforeTheSc
     for (auto& e : Log::Record()) EXPECT_NE(e.level, LogLevel::Error) << e.text;
 }
 
+// A loading screen's black on its way (Coming) holds the next scene's uploads; once it covers the
+// screen the world is not drawn and the pictures only its renderers held go first, the next
+// scene's go up; uncovered, the world draws again with its pictures back.
+TEST_F(RenderComponents, ACoveredWorldLetsItsPicturesGoBeforeTheNextScenesGoUp) {
+    RenderDevice& dev = *system->device();
+    dev.Textures().Clear();
+    const std::string cat = FindSpriteAsset("art/common/cat_sit").file, shown = FindSpriteAsset("art/common/zeri_stand").file,
+                      cached = FindSpriteAsset("art/common/crow_fly").file;
+    MainCamera()->backgroundColor(Color{0.2f, 0.4f, 0.6f, 1});
+    GameObject* zeri = engine->world().CreateObject("Zeri");
+    zeri->AddComponent<SpriteRenderer>()->sprite("art/common/zeri_stand");
+    dev.Textures().Get(cached);
+    Step();
+    ASSERT_TRUE(dev.Textures().Contains(shown));
+    const Rgba8 background = Screenshot("cover_0_shown.png").At(20, 20);
+
+    system->worldCover(WorldCover::Coming);
+    auto op = engine->scenes().LoadSceneAsync("Preload");
+    op->allowSceneActivation = false;
+    for (int i = 0; i < 600 && op->progress() < 0.9f; ++i) Step();
+    ASSERT_GE(op->progress(), 0.9f);
+    Step(4);
+    EXPECT_FALSE(dev.Textures().Contains(cat)) << "no upload while the cover is on its way";
+    EXPECT_EQ(system->lastStats().cameras, 1) << "the world still shows";
+
+    system->worldCover(WorldCover::Covered);
+    EXPECT_FALSE(dev.Textures().Contains(shown)) << "the covered world's picture goes";
+    EXPECT_FALSE(dev.Textures().Contains(cached)) << "so does one only cached";
+    Step(4);
+    EXPECT_TRUE(dev.Textures().Contains(cat)) << "the next scene's pictures go up once covered";
+    EXPECT_EQ(system->lastStats().cameras, 0) << "nothing of the world is drawn";
+    ExpectNear(Screenshot("cover_1_covered.png").At(20, 20), {0, 0, 0, 255}, 0, "black beneath the overlays");
+    EXPECT_FALSE(dev.Textures().Contains(shown)) << "nor taken again while covered";
+
+    system->worldCover(WorldCover::Shown);
+    Step();
+    EXPECT_TRUE(dev.Textures().Contains(shown)) << "uncovered, the world's picture comes back as it is drawn";
+    ExpectNear(Screenshot("cover_2_shown.png").At(20, 20), background, 1, "the world shows again");
+    op->allowSceneActivation = true;
+    Step(2);
+    EXPECT_EQ(engine->scenes().activeSceneName(), "Preload");
+    for (auto& e : Log::Record()) EXPECT_NE(e.level, LogLevel::Error) << e.text;
+}
+
 TEST_F(RenderComponents, SpriteSwapsKeepPlacementAndSidecarPivotsPlaceThePicture) {
     ASSERT_TRUE(engine->scenes().LoadSceneNow("TwoWorlds"));
     auto* crow = Find("Crow")->GetComponent<SpriteRenderer>();
