@@ -119,7 +119,8 @@ void RenderSystem::OnSceneActive(const std::string& scene) {
 }
 
 void RenderSystem::worldCover(WorldCover cover) {
-    if (cover == cover_) return;
+    // A second load's black on its way over one already there changes nothing.
+    if (cover == cover_ || (cover == WorldCover::Coming && cover_ == WorldCover::Covered)) return;
     cover_ = cover;
     if (cover != WorldCover::Covered || !device_) return;
     // Nothing of the world shows until it is uncovered: its renderers let go of their pictures

@@ -105,6 +105,7 @@ public:
     /// cameras, image effects and post stack are not drawn (the screen is black beneath the
     /// overlay passes) and, as it becomes covered, every picture only the world's renderers hold
     /// is let go, but those the scene being loaded names; they come back as they are drawn again.
+    /// Coming while covered stays covered.
     void worldCover(WorldCover cover);
     WorldCover worldCover() const { return cover_; }
 

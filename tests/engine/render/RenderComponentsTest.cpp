@@ -279,6 +279,10 @@ TEST_F(RenderComponents, ACoveredWorldLetsItsPicturesGoBeforeTheNextScenesGoUp) 
     EXPECT_EQ(system->lastStats().cameras, 0) << "nothing of the world is drawn";
     ExpectNear(Screenshot("cover_1_covered.png").At(20, 20), {0, 0, 0, 255}, 0, "black beneath the overlays");
     EXPECT_FALSE(dev.Textures().Contains(shown)) << "nor taken again while covered";
+    system->worldCover(WorldCover::Coming);  // a second load's black on its way
+    Step();
+    EXPECT_EQ(system->worldCover(), WorldCover::Covered);
+    EXPECT_FALSE(dev.Textures().Contains(shown)) << "still covered";
 
     system->worldCover(WorldCover::Shown);
     Step();
