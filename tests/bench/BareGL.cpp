@@ -1,5 +1,7 @@
 #include "tests/bench/BareGL.h"
 
+#include "engine/render/detail/GlInternal.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -21,22 +23,6 @@ std::string ReadShaderFile(const std::string& file) {
     return ss.str();
 }
 
-GLuint Compile(GLenum type, const std::string& file) {
-    const std::string src = ReadShaderFile(file);
-    GLuint s = glCreateShader(type);
-    const char* p = src.c_str();
-    glShaderSource(s, 1, &p, nullptr);
-    glCompileShader(s);
-    GLint ok = 0;
-    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {};
-        glGetShaderInfoLog(s, sizeof log, nullptr, log);
-        Fail(file + ": " + log);
-    }
-    return s;
-}
-
 }  // namespace
 
 GLuint BareProgram(const std::string& name) {
@@ -48,16 +34,9 @@ GLuint BareProgram(const std::string& name) {
         if (words >> n >> v >> f && n[0] != '#' && n == name) vertex = v, fragment = f;
     }
     if (vertex.empty()) Fail("shaders.table has no shader " + name);
-    GLuint p = glCreateProgram();
-    GLuint vs = Compile(GL_VERTEX_SHADER, vertex), fs = Compile(GL_FRAGMENT_SHADER, fragment);
-    glAttachShader(p, vs);
-    glAttachShader(p, fs);
-    glLinkProgram(p);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = 0;
-    glGetProgramiv(p, GL_LINK_STATUS, &ok);
-    if (!ok) Fail(name + " does not link");
+    std::string error;
+    const GLuint p = engine::render_detail::BuildProgram(ReadShaderFile(vertex), ReadShaderFile(fragment), &error);
+    if (!p) Fail(name + ": " + error);
     return p;
 }
 

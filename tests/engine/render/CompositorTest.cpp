@@ -1,6 +1,7 @@
 // The frame's path from the main camera through the image effect and post stack to the screen.
 #include "RenderFixture.h"
 
+#include "engine/render/Blitter.h"
 #include "engine/render/Camera2D.h"
 #include "engine/render/Compositor.h"
 #include "engine/render/SpriteBatcher.h"
@@ -38,6 +39,47 @@ TEST_F(CompositorTest, ImageEffectSeesTheFrameAndItsOutputReachesTheScreen) {
     comp.Present();
     EXPECT_EQ(calls, 1);
     ExpectNear(Device().ReadFrame().At(cx, cy), {0, 0, 255, 255}, 0, "effect output");
+}
+
+// A copy without a material gives back every texel, alpha too, whichever way it is made: the
+// driver's blit at the same size (into a target, onto the window's buffer, onto the device's own
+// screen target), the copy pass when the sizes differ.
+TEST_F(CompositorTest, APlainCopyGivesBackEveryTexel) {
+    auto pictureOf = [](int w, int h) {
+        Image picture(w, h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                picture.Set(x, y, {std::uint8_t(x * 7), std::uint8_t(y * 5), std::uint8_t((x ^ y) * 3), std::uint8_t(40 + (x + y) % 200)});
+        return picture;
+    };
+    Blitter blit(Device());
+    struct Case { const char* what; int width; bool intoTarget; };
+    const Case cases[] = {
+        {"into a target of the same size", 640, true},
+        {"onto the window's buffer", 640, false},
+        {"onto the device's own screen target", 602, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(Device().SetResolution(c.width, 360, WindowMode::Windowed));
+        const Image picture = pictureOf(c.width, 360);
+        auto source = Texture::FromImage(picture);
+        RenderTarget target(c.width, 360);
+        Image got;
+        if (c.intoTarget) {
+            blit.Blit(source.get(), &target);
+            got = target.ReadPixels();
+        } else {
+            blit.Blit(source.get(), nullptr);
+            got = Device().ReadFrame();
+        }
+        ASSERT_EQ(got.Width(), c.width);
+        int differ = 0;
+        for (int y = 0; y < 360; ++y)
+            for (int x = 0; x < c.width; ++x) differ += got.At(x, y) != picture.At(x, y);
+        EXPECT_EQ(differ, 0) << "texels that differ";
+    }
+    ASSERT_TRUE(Device().SetResolution(640, 360, WindowMode::Windowed));
 }
 
 TEST_F(CompositorTest, TargetsFollowTheScreenSize) {
