@@ -22,6 +22,8 @@ struct Input {
     static bool GetMouseButtonUp(int button);
     /// Screen pixels, origin lower-left, z 0.
     static Vec3 mousePosition();
+    /// Where the pointer was as the button last went down, z 0.
+    static Vec3 mousePressPosition(int button);
     static Vec2 mouseScrollDelta();
     /// The window lost focus this frame.
     static bool focusLost();

@@ -103,6 +103,7 @@ void InputState::ButtonChange(int b, bool down) {
     buttonHeld_[b] = down;
     if (down) {
         buttonDown_[b] = true;
+        pressAt_[static_cast<std::size_t>(b)] = pointer_;
     } else if (buttonSuppressed_[b]) {
         buttonSuppressed_[b] = false;
     } else {

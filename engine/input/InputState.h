@@ -9,6 +9,7 @@
 #include "engine/input/Key.h"
 #include "engine/math/Vec.h"
 
+#include <array>
 #include <bitset>
 #include <cstdint>
 #include <span>
@@ -55,6 +56,11 @@ public:
 
     /// Screen pixels, origin lower-left.
     Vec2 MousePosition() const { return pointer_; }
+    /// Where the pointer was as the button last went down: in a slow frame the moves after a
+    /// press come in the press's frame too, and a drag starts here, not where they ended.
+    Vec2 MousePressPosition(int button) const {
+        return button >= 0 && button < kMouseButtonCount ? pressAt_[static_cast<std::size_t>(button)] : Vec2{};
+    }
     /// Pointer motion this frame, pixels (y up).
     Vec2 PointerDelta() const { return pointerDelta_; }
     /// Wheel turn this frame (y > 0 away from the user).
@@ -99,6 +105,7 @@ private:
     std::bitset<kKeyCount> keyHeld_, keyDown_, keyUp_, keySuppressed_;
     std::bitset<kMouseButtonCount> buttonHeld_, buttonDown_, buttonUp_, buttonSuppressed_;
     Vec2 pointer_{}, pointerDelta_{}, wheel_{};
+    std::array<Vec2, kMouseButtonCount> pressAt_{};
     std::vector<Touch> touches_;
     bool touchEmulatesMouse_ = true;
     bool focusLost_ = false;

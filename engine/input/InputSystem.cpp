@@ -75,6 +75,11 @@ Vec3 Input::mousePosition() {
     return {p.x, p.y, 0};
 }
 
+Vec3 Input::mousePressPosition(int button) {
+    Vec2 p = ReadState().MousePressPosition(button);
+    return {p.x, p.y, 0};
+}
+
 Vec2 Input::mouseScrollDelta() { return ReadState().MouseScrollDelta(); }
 bool Input::focusLost() { return ReadState().FocusLost(); }
 float Input::GetAxis(std::string_view name) { return ReadState().GetAxis(name); }

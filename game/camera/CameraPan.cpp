@@ -73,7 +73,8 @@ void CameraPan::OnFrame() {
     if (!cam) return;
     cameraAspectGet = cam->aspect();
     if (setCameraAspect) cam->aspect(cameraAspectSet);
-    if (engine::Input::GetMouseButtonDown(0)) mousePosOld = engine::Input::mousePosition();
+    // From where the button went down: a slow frame may hold the first moves of the drag too.
+    if (engine::Input::GetMouseButtonDown(0)) mousePosOld = engine::Input::mousePressPosition(0);
     // The release's frame pans too: in a slow frame the pointer's last move comes with it.
     if (engine::Input::GetMouseButton(0) || engine::Input::GetMouseButtonUp(0)) DragPan();
     else EdgePan();

@@ -32,6 +32,8 @@ WIDTH, HEIGHT = 1280, 720
 ANSWER_SECONDS = 0.1
 # How long a window input may go unanswered before it is played again, and how often.
 RETRY_SECONDS, RETRIES = 1.5, 12
+# How much earlier than expected a window's moment to time by may come and still be the one.
+SYNC_SLACK = 2.0
 
 # Lines that differ between a headless and a window run by nature: the platform, the runner,
 # timings and counts of frames, load progress, paths of the data folder.
@@ -221,7 +223,7 @@ def xdotool_words(a: Action) -> list[str]:
         return ["mousemove", str(x), str(y)]
     if a.kind == "drag":
         (x1, y1), (x2, y2), s = viewport(w[1], w[2]), viewport(w[3], w[4]), float(w[5])
-        steps = max(1, round(s * 60))
+        steps = max(1, round(s * 20))  # xdotool's own time per move would draw a finer drag out
         out = ["mousemove", str(x1), str(y1), "mousedown", "1"]
         for k in range(1, steps + 1):
             out += ["sleep", f"{s / steps:.4f}", "mousemove", str(round(x1 + (x2 - x1) * k / steps)),
@@ -404,7 +406,7 @@ class Run:
         return True
 
     def play_at(self, game: subprocess.Popen, log: WindowLog, a: Action, tl: Timeline,
-                prev: tuple[Action, float] | None) -> None:
+                prev: tuple[Action, float, float] | None) -> None:
         """Waits until the window's clock is as far past the input's reference as the headless one was.
 
         The reference is the game line the input followed, unless that line was the answer to
@@ -417,23 +419,26 @@ class Run:
                 self.fail(f"the game ended (status {game.returncode})")
             time.sleep(0.01)
             log.poll()
-        if a.sync:
-            key, k = a.sync
-            deadline = time.time() + 60
-            while len(log.syncs.get(key, [])) <= k:
-                if game.poll() is not None:
-                    self.fail(f"the game ended (status {game.returncode})")
-                if time.time() > deadline:
-                    self.fail(f"\"{a.text}\" waited a minute for the {k + 1}th {key} (the headless run had it)")
-                time.sleep(0.01)
-                log.poll()
-            offset = log.syncs[key][k] - tl.syncs[key][k]
-        elif prev and (a.anchor < 0 or tl.answered[a.anchor] or tl.times[a.anchor] <= prev[0].time):
-            offset = prev[1] - prev[0].time
+        if prev and (a.anchor < 0 or tl.answered[a.anchor] or tl.times[a.anchor] <= prev[1]):
+            offset = prev[2] - prev[1]
         elif a.anchor >= 0:
             offset = log.times[a.anchor] - tl.times[a.anchor]
         else:
             offset = 0.0
+        if a.sync:
+            # The window's own moment of that kind nearest where the headless one falls by the
+            # offset so far (never the k-th: a slow window's passes come fewer).
+            key, k = a.sync
+            due = tl.syncs[key][k] + offset - SYNC_SLACK
+            deadline = time.time() + 60
+            while not (found := [t for t in log.syncs.get(key, []) if t >= due]):
+                if game.poll() is not None:
+                    self.fail(f"the game ended (status {game.returncode})")
+                if time.time() > deadline:
+                    self.fail(f"\"{a.text}\" waited a minute for a {key} like the headless run's at {tl.syncs[key][k]:.3f} s")
+                time.sleep(0.01)
+                log.poll()
+            offset = found[0] - tl.syncs[key][k]
         target = a.time + offset
         while (now := log.now()) < target:
             time.sleep(min(0.02, target - now))
@@ -456,11 +461,18 @@ class Run:
         self.lag = 0.0
         self.repeats: list[str] = []
         inputs = open(os.path.join(self.out, "inputs.txt"), "w")  # when each input went, by the window's clock
-        prev: tuple[Action, float] | None = None  # the last input and when the window played it
+        # The last input, and when it ended headless and in the window (a drag lasts a while).
+        prev: tuple[Action, float, float] | None = None
         for n, a in enumerate(tl.actions):
             words = xdotool_words(a)
             # Generous: a window may load a scene slower than the headless run.
             self.wait_lines(game, log, tl, a.anchor + 1, 60 + (a.time - (tl.times[a.anchor - 1] if a.anchor > 0 else 0)))
+            # The game must have seen the last input end in a frame of its own before this one
+            # starts (headless there is a frame between): a drag's release and the next press in
+            # one slow frame would cut the drag short.
+            while prev and (log.clock is None or log.clock[1] <= ended):
+                time.sleep(0.01)
+                log.poll()
             self.play_at(game, log, a, tl, prev)
             if a.time - last_shot >= self.args.shot_every:
                 self.shot(f"{a.time:.0f}s_before_{' '.join(a.words)}")
@@ -480,7 +492,11 @@ class Run:
                 self.repeats.append(f"{a.text} (by {log.now() - at:.1f} s)")
             else:
                 self.fail(f"\"{a.text}\" was played {RETRIES + 1} times and never answered")
-            prev = (a, at)
+            if a.kind == "drag":
+                prev = (a, a.time + float(a.words[5]) + 2 / 60, log.now())
+            else:
+                prev = (a, a.time, at)
+            ended = time.time()
         # The game's lines after the last input, up to the headless run's last.
         tail = (tl.times[-1] - tl.actions[-1].time) if tl.lines else 0
         self.wait_lines(game, log, tl, len(tl.lines), 60 + max(0.0, tail))

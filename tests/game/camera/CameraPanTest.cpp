@@ -136,26 +136,29 @@ TEST_F(CameraPanTest, AWheelNotchIsAGentleStepAndNoneWhileTheSketchIsUp) {
     EXPECT_GT(cam->orthographicSize(), 2.5f) << "three notches still show the room";
 }
 
-TEST_F(CameraPanTest, ADragPansAsFarAsThePointerWentThoughItsLastMoveAndReleaseShareAFrame) {
-    // In a slow window the pointer's last move and the release come in one frame; that move is
-    // the drag's too (a drag a frame longer, released where it stopped, is the measure).
+TEST_F(CameraPanTest, ADragPansAsFarAsThePointerWentHoweverItsMovesShareFrames) {
+    // In a slow window the press and the first moves come in one frame, and the last move and
+    // the release in another; those moves are the drag's too (a drag with a frame for each is
+    // the measure).
     engine::InputSystem& input = engine::InstallInputSystem(*engine);
     pan->useCameraClamping = false;
-    auto drag = [&](bool releaseWithTheLastMove) {
+    enum Frames { OneEach, LastMoveWithTheRelease, FirstMoveWithThePress };
+    auto drag = [&](Frames frames) {
         pan->transform().position({0, 0, -10});
         StepSeconds(0.1f);
         const auto f = input.state().Frame();
         input.scripted().Queue(f + 1, engine::InputAction::PointerMove({300, 360}));
         input.scripted().Queue(f + 1, engine::InputAction::MouseDown(0));
-        input.scripted().Queue(f + 2, engine::InputAction::PointerMove({500, 360}));
+        input.scripted().Queue(frames == FirstMoveWithThePress ? f + 1 : f + 2, engine::InputAction::PointerMove({500, 360}));
         input.scripted().Queue(f + 3, engine::InputAction::PointerMove({900, 360}));
-        input.scripted().Queue(releaseWithTheLastMove ? f + 3 : f + 4, engine::InputAction::MouseUp(0));
+        input.scripted().Queue(frames == LastMoveWithTheRelease ? f + 3 : f + 4, engine::InputAction::MouseUp(0));
         StepSeconds(0.2f);
         return pan->transform().position().x;
     };
-    const float held = drag(false);
-    EXPECT_LT(held, -1) << "the view follows the pointer to the right";
-    EXPECT_FLOAT_EQ(drag(true), held);
+    const float measure = drag(OneEach);
+    EXPECT_LT(measure, -1) << "the view follows the pointer to the right";
+    EXPECT_FLOAT_EQ(drag(LastMoveWithTheRelease), measure);
+    EXPECT_FLOAT_EQ(drag(FirstMoveWithThePress), measure);
 }
 
 TEST_F(CameraPanTest, ClampMovesThePanObjectAndKeepsWorldCamerasAtTheMainSize) {

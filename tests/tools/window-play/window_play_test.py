@@ -140,7 +140,7 @@ class XdotoolTest(unittest.TestCase):
         self.assertEqual(wp.xdotool_words(act("rclick-at 0.5 0.25"))[:5], ["mousemove", "640", "540", "mousedown", "3"])
         drag = wp.xdotool_words(act("drag 0.3 0.5 0.8 0.5 0.5"))
         self.assertEqual(drag[:5], ["mousemove", "384", "360", "mousedown", "1"])
-        self.assertEqual(drag.count("mousemove"), 31)  # the start and a move a frame for half a second
+        self.assertEqual(drag.count("mousemove"), 11)  # the start and a move every 1/20 s for half a second
         self.assertEqual(drag[-7:-4], ["mousemove", "1024", "360"])
         self.assertEqual(wp.xdotool_words(act("key space"))[0:2], ["keydown", "space"])
         self.assertEqual(wp.xdotool_words(act("key Escape"))[0:2], ["keydown", "Escape"])
