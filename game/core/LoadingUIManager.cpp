@@ -29,6 +29,8 @@ void CoverWorld(engine::WorldCover cover) {
 
 void LoadingUIManager::OnLoadingStart() {
     gameObject().SetActive(true);
+    meterShown_ = false;
+    loadDone_ = false;
     engine::Ref<LoadingUIManager> self(this);
     if (auto* fade = sceneFadeManager.Get()) {
         // Black over the whole screen from the fade's end to the fade back: the scene loaded
@@ -36,13 +38,22 @@ void LoadingUIManager::OnLoadingStart() {
         CoverWorld(engine::WorldCover::Coming);
         fade->FadeOut(1, [self] {
             CoverWorld(engine::WorldCover::Covered);
-            if (auto* s = self.Get())
-                if (auto* meter = s->magicMeterStateController.Get()) meter->MoveToState(MagicMeterStateController::States::Appear);
+            auto* s = self.Get();
+            if (!s) return;
+            s->meterShown_ = true;
+            if (auto* meter = s->magicMeterStateController.Get()) meter->MoveToState(MagicMeterStateController::States::Appear);
+            if (s->loadDone_) s->OnLoadingComplete();
         });
+    } else {
+        meterShown_ = true;
     }
 }
 
 void LoadingUIManager::OnLoadingComplete() {
+    // A load done before the fade has shown the meter (in the fade's last frame, in a slow
+    // window) lets it appear first: it was told to go, then to appear.
+    loadDone_ = true;
+    if (!meterShown_) return;
     if (auto* meter = magicMeterStateController.Get()) meter->MoveToState(MagicMeterStateController::States::Disappear);
 }
 

@@ -35,6 +35,9 @@ public:
 
 private:
     void OnMeterDisappeared();
+
+    bool meterShown_ = true;  ///< the fade-out has ended and the meter was told to appear
+    bool loadDone_ = false;   ///< this load has completed
 };
 
 }  // namespace game

@@ -1,4 +1,5 @@
 #include "game/core/GameStartManager.h"
+#include "game/core/LoadingUIManager.h"
 
 #include "engine/script/EngineTypes.h"
 #include "tests/game/support/GameFixture.h"
@@ -35,6 +36,23 @@ TEST_F(GameStartManagerTest, ASecondBootSceneDestroysItsOwnManagerAtOnce) {
     EXPECT_EQ(GameStartManager::Instance.Get(), first);
     EXPECT_EQ(engine->world().FindObjectsOfType<GameStartManager>().size(), 1u);
     EXPECT_EQ(CountLogged("Saving game settings to"), 1) << "the boot step runs once";
+}
+
+TEST_F(GameStartManagerTest, ALoadDoneBeforeTheMeterShowedLetsItAppearFirstThenGo) {
+    // In a slow window the load can end in the frame the fade-out ends, before the meter was
+    // told to appear: it appears first and then goes (it was told to go, then to appear).
+    auto screens = engine->world().FindObjectsOfType<LoadingUIManager>(true);
+    ASSERT_FALSE(screens.empty());
+    LoadingUIManager* ui = screens.front();
+    engine::Log::ClearRecord();
+    ui->OnLoadingStart();
+    ui->OnLoadingComplete();
+    EXPECT_EQ(CountLogged("MM state to state"), 0) << "nothing before the fade has ended";
+    StepSeconds(2.9f);  // the fade's second and the meter's going, before the boot's own load
+    std::vector<std::string> meter;
+    for (auto& e : engine::Log::Record())
+        if (e.text.starts_with("MM state to state")) meter.push_back(e.text);
+    EXPECT_EQ(meter, (std::vector<std::string>{"MM state to state Appear", "MM state to state Disappear"}));
 }
 
 }  // namespace
