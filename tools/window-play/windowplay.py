@@ -166,10 +166,14 @@ def timeline(log: str) -> Timeline:
     # A click on a thing on a path is timed by its pass; any other input by the hands' return
     # when that came after everything else it could be timed by.
     prev_time = None
+    loads = [t for line, t in zip(tl.lines, tl.times) if line.startswith("Starting to load scene")]
     for a in tl.actions:
+        scene = max([t for t in loads if t <= a.time], default=0.0)
+
         def last(key: str) -> tuple[str, int] | None:
             times = [t for t in tl.syncs.get(key, []) if t <= a.time]
-            return (key, len(times) - 1) if times else None
+            # Only this scene's: another level may have had a thing of that name on a path.
+            return (key, len(times) - 1) if times and times[-1] >= scene else None
         own = last(f"path:{a.words[1].rsplit('/', 1)[-1]}") if a.pixel is not None else None
         gate = last("gate")
         since = max(tl.times[a.anchor] if a.anchor >= 0 else 0.0, prev_time if prev_time is not None else 0.0)

@@ -83,13 +83,17 @@ SceneSelectionManager, object click with name: Pin
 [script] time 8.133 s
 [script] Mug starts along its path, 11 s
 [script] click CatWorld/Carousel/Mug at (600, 500), 13.5 s
+Starting to load scene Level8
+[script] time 20 s
+[script] click CrowWorld/Mug at (600, 500), 25 s
 """)
         # The sync lines are no game lines: in a slow window they may change places with them.
         self.assertEqual(tl.lines, ["Starting to load scene Level4", "SceneSelectionManager, object click with name: Door",
-                                    "SceneSelectionManager, object click with name: Pin"])
+                                    "SceneSelectionManager, object click with name: Pin", "Starting to load scene Level8"])
         self.assertEqual(tl.syncs, {"path:Mug": [1.0, 11.0], "gate": [7.0]})
-        # The drag by the hands' return; the click after it by the drag; the piece by its second pass.
-        self.assertEqual([a.sync for a in tl.actions], [("gate", 0), None, ("path:Mug", 1)])
+        # The drag by the hands' return; the click after it by the drag; the piece by its second
+        # pass; a thing of the same name in the next level by nothing of the level before.
+        self.assertEqual([a.sync for a in tl.actions], [("gate", 0), None, ("path:Mug", 1), None])
 
 
 class GameLineTest(unittest.TestCase):
