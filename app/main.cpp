@@ -16,6 +16,7 @@
 #include "game/RegisterGame.h"
 
 #include <CLI/CLI.hpp>
+#include <SDL_hints.h>
 
 #include <cstdlib>
 #include <iostream>
@@ -105,6 +106,10 @@ int main(int argc, char** argv) {
     if (opt.headless) {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
+        // SDL turns SIGINT and SIGTERM into a quit event, which only the window's loop reads: a
+        // headless run would swallow them and never end. Left to the default, they end it at once
+        // (every file the game writes is replaced whole, so nothing is left half-written).
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         engine::System::SetUrlOpener([](const std::string& url) {
             engine::Log::Info("Opening {0} (headless: not sent to a browser)", url);
             return true;
