@@ -8,29 +8,26 @@ zeri=$1 work=$2
 rm -rf "$work" && mkdir -p "$work"
 fail=0
 for mode in render no-render; do
-  for sig in TERM; do
-    name=$mode-$sig
-    flags=(--headless)
-    [ "$mode" = no-render ] && flags+=(--no-render)
-    "$zeri" "${flags[@]}" --data-dir "$work/$name" >"$work/$name.log" 2>&1 &
-    pid=$!
-    for ((i = 0; i < 600; i++)); do
-      grep -q "Scene load progress: 1" "$work/$name.log" && break
-      sleep 0.1
-    done
-    kill -"$sig" "$pid"
-    for ((i = 0; i < 300; i++)); do
-      kill -0 "$pid" 2>/dev/null || break
-      sleep 0.1
-    done
-    if kill -0 "$pid" 2>/dev/null; then
-      echo "$name: still running 30 s after SIG$sig ($work/$name.log)"
-      kill -KILL "$pid"
-      fail=1
-    else
-      echo "$name: ended on SIG$sig"
-    fi
-    wait "$pid" 2>/dev/null
+  flags=(--headless)
+  [ "$mode" = no-render ] && flags+=(--no-render)
+  "$zeri" "${flags[@]}" --data-dir "$work/$mode" >"$work/$mode.log" 2>&1 &
+  pid=$!
+  for ((i = 0; i < 600; i++)); do
+    grep -q "Scene load progress: 1" "$work/$mode.log" && break
+    sleep 0.1
   done
+  kill -TERM "$pid"
+  for ((i = 0; i < 300; i++)); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$pid" 2>/dev/null; then
+    echo "$mode: still running 30 s after SIGTERM ($work/$mode.log)"
+    kill -KILL "$pid"
+    fail=1
+  else
+    echo "$mode: ended on SIGTERM"
+  fi
+  wait "$pid" 2>/dev/null
 done
 exit $fail
